@@ -1,0 +1,122 @@
+#include "platform/application.hpp"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/qt/key_router.hpp"
+#include "platform/qt/message_box.hpp"
+#include "platform/qt/windows_style.hpp"
+
+namespace platform {
+namespace {
+
+// Exceptions must not cross Qt's event loop, which is built without them:
+// anything a handler lets escape is shown here and the loop goes on.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    bool handled = false;
+    CallHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+  }
+};
+
+// Always-on-top needs a window system that lets a program ask for it.
+// Wayland does not, so a Wayland desktop runs the program through XWayland
+// unless the user has chosen a Qt platform.
+void PreferX11OnWayland() {
+  const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  const bool onWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  const bool xwayland = !qEnvironmentVariableIsEmpty("DISPLAY");
+  if (!platformChosen && onWayland && xwayland) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+QString ToQString(const String& text) { return QString::fromStdString(text.Utf8()); }
+
+// The message as the stop box shows it: a sentence gets its full stop.
+String WithFullStop(const String& message) {
+  const std::string& text = message.Utf8();
+  if (text.empty() || static_cast<unsigned char>(text.back()) <= '.') return message;
+  return String(text + ".");
+}
+
+QApplication* gOwnApplication = nullptr;
+bool gConfigured = false;
+
+}  // namespace
+
+TApplication::TApplication()
+    : Title([this] { return title_; },
+            [this](const String& title) {
+              title_ = title;
+              if (QCoreApplication::instance()) QGuiApplication::setApplicationDisplayName(ToQString(title));
+            }) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+  if (!QCoreApplication::instance()) {
+    PreferX11OnWayland();
+    // The program takes no command line: Qt sees only the program name.
+    static int argc = 1;
+    static char name[] = "vantrelo";
+    static char* argv[] = {name, nullptr};
+    gOwnApplication = new GuardedApplication(argc, argv);
+  }
+  if (gConfigured) return;
+  gConfigured = true;
+  QApplication::setStyle(new qt::WindowsMetricsStyle);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  qApp->installEventFilter(new qt::KeyRouter(qApp));
+  if (!title_.IsEmpty()) QGuiApplication::setApplicationDisplayName(ToQString(title_));
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+void TApplication::Run() {
+  if (TForm* main = MainForm()) {
+    main->Show();
+    QApplication::exec();
+  }
+  DestroyForms();
+  delete gOwnApplication;
+  gOwnApplication = nullptr;
+  gConfigured = false;
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) {
+    forms_.back()->BeforeDestruction();
+    forms_.pop_back();
+  }
+}
+
+int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
+  Initialize();
+  QWidget* owner = MainForm() ? MainForm()->Widget() : nullptr;
+  return qt::ShowMessageBox(owner, ToQString(text), ToQString(caption), flags);
+}
+
+void TApplication::ShowException(const Exception& exception) {
+  if (dynamic_cast<const EAbort*>(&exception)) return;
+  MessageBox(WithFullStop(exception.Message), title_, MB_OK | MB_ICONSTOP);
+}
+
+// Never destroyed: windows must not be torn down while the program exits,
+// after the window system is gone. Run() closes everything in order.
+TApplication* const Application = new TApplication;
+
+void CallHandler(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (const Exception& exception) {
+    Application->ShowException(exception);
+  } catch (const std::exception& exception) {
+    Application->ShowException(Exception(exception.what()));
+  } catch (...) {
+    Application->ShowException(Exception(""));
+  }
+}
+
+}  // namespace platform

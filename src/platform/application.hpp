@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/exception.hpp"
+#include "platform/form.hpp"
+#include "platform/string.hpp"
+#include "platform/types.hpp"
+
+namespace platform {
+
+// The program as a whole: sets up the GUI, owns the windows, runs the event
+// loop and shows exceptions and message boxes.
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  Property<String> Title;
+
+  void Initialize();
+
+  // Creates a window of the given class. The reference is filled before the
+  // window's constructor runs, so the constructor may already use it. The
+  // first window created is the main window.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    Initialize();
+    void* memory = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(memory);
+    try {
+      new (memory) Form();
+    } catch (...) {
+      reference = nullptr;
+      ::operator delete(memory);
+      throw;
+    }
+    Adopt(std::unique_ptr<TForm>(reference));
+  }
+
+  // Shows the main window and runs until it is closed; then destroys every
+  // window, newest first.
+  void Run();
+
+  // A modal message box over the program's windows; returns IDYES, IDNO or IDOK.
+  int MessageBox(const String& text, const String& caption, UINT flags);
+
+  // Shows an exception in a stop box titled with the application title;
+  // EAbort shows nothing.
+  void ShowException(const Exception& exception);
+
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+  // Destroys every window now (used by Run, and by tests between cases).
+  void DestroyForms();
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::vector<std::unique_ptr<TForm>> forms_;
+  String title_;
+};
+
+extern TApplication* const Application;
+
+// Runs an event handler; an exception that escapes it is shown with
+// Application->ShowException and the program goes on.
+void CallHandler(const std::function<void()>& handler) noexcept;
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/font.hpp"
+#include "platform/property.hpp"
+#include "platform/string.hpp"
+#include "platform/types.hpp"
+
+class QWidget;
+
+namespace platform {
+
+class TForm;
+class TControl;
+using HWND = TControl*;
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, AnsiChar& Key)>;
+
+// Anything shown in a window: a place, a font, a colour, and whether it is
+// enabled and visible. Controls belong to their form and go with it.
+class TControl : public TObject {
+ public:
+  ~TControl() override;
+
+  const std::string Name;
+  const HWND Handle;
+  Property<bool> Enabled;
+  Property<bool> Visible;
+  Property<TColor> Color;
+  Property<int> TabOrder;  // -1: no tab stop
+  TFont* const Font;
+
+  TNotifyEvent OnClick;
+  TKeyEvent OnKeyDown;
+
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  TForm* Owner() const { return owner_; }
+  QWidget* Widget() const { return widget_; }
+
+  // The window-style word, for GetWindowLongA and SetWindowLongA.
+  LONG Style() const { return style_; }
+  virtual void SetStyle(LONG style) { style_ = style; }
+
+ protected:
+  TControl(TForm* owner, std::string name, QWidget* widget);
+  virtual void ApplyFont();
+  void ApplyColor();
+
+ private:
+  TForm* owner_;
+  QWidget* widget_;
+  std::unique_ptr<TFont> font_;
+  TColor color_;
+  int tabOrder_ = -1;
+  LONG style_ = 0;
+};
+
+// A one-line text box. Every typed character passes OnKeyPress first, which
+// may discard it by setting it to 0. Its height follows its font.
+class TEdit : public TControl {
+ public:
+  TEdit(TForm* owner, std::string name);
+
+  Property<String> Text;
+  // The length of the text as the Japanese code page stores it.
+  int GetTextLen() const { return Text.get().Length(); }
+  TNotifyEvent OnDblClick;
+  TKeyPressEvent OnKeyPress;
+
+  void SetStyle(LONG style) override;
+
+ protected:
+  void ApplyFont() override;
+};
+
+// A push button; an "&" in its caption marks the mnemonic letter.
+class TButton : public TControl {
+ public:
+  TButton(TForm* owner, std::string name);
+  Property<String> Caption;
+  // The mnemonic letter in upper case, or 0 when the caption has none.
+  char Mnemonic() const;
+};
+
+class TLabel : public TControl {
+ public:
+  TLabel(TForm* owner, std::string name);
+  Property<String> Caption;
+};
+
+class TCheckBox : public TControl {
+ public:
+  TCheckBox(TForm* owner, std::string name);
+  Property<String> Caption;
+  Property<bool> Checked;  // OnClick follows every change
+};
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/form.hpp"
+
+#include <algorithm>
+
+#include <QWindow>
+
+#include "platform/application.hpp"
+#include "platform/qt/form_widget.hpp"
+
+namespace platform {
+namespace {
+
+qt::FormWidget& FormWidgetOf(const TForm& form) { return *static_cast<qt::FormWidget*>(form.Widget()); }
+
+bool IsUsableFocus(const QWidget* widget) { return widget && widget->isEnabled() && !widget->isHidden(); }
+
+}  // namespace
+
+TForm::TForm()
+    : TControl(nullptr, "Form1", new qt::FormWidget(*this)),
+      Caption([this] { return String(Widget()->windowTitle().toStdString()); },
+              [this](const String& text) { Widget()->setWindowTitle(QString::fromStdString(text.Utf8())); }),
+      ActiveControl(
+          [this]() -> TControl* {
+            QWidget* focus = Widget()->focusWidget();
+            return IsUsableFocus(focus) ? FindControl(focus) : nullptr;
+          },
+          [this](TControl* const& control) {
+            if (control)
+              control->Widget()->setFocus(Qt::OtherFocusReason);
+            else
+              Widget()->setFocus(Qt::OtherFocusReason);
+          }),
+      BorderStyle([this] { return borderStyle_; },
+                  [this](const TFormBorderStyle& style) {
+                    borderStyle_ = style;
+                    ApplyWindowFlags();
+                  }),
+      BorderIcons([this] { return borderIcons_; },
+                  [this](const TBorderIcons& icons) {
+                    borderIcons_ = icons;
+                    ApplyWindowFlags();
+                  }),
+      // The window manager places the window; only the designed size counts.
+      Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
+      KeyPreview([] { return false; }, [](const bool&) {}) {
+  Widget()->setAttribute(Qt::WA_QuitOnClose);
+  ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+  // The widgets go first, while the controls they call back still exist.
+  FormWidgetOf(*this).Detach();
+  delete Widget();
+}
+
+void TForm::BeforeDestruction() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) CallHandler([this] { OnDestroy(this); });
+}
+
+void TForm::SetClientSize(int width, int height) {
+  Widget()->resize(width, height);
+  ApplyWindowFlags();
+}
+
+TControl* TForm::FindControl(const QWidget* widget) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [widget](const auto& control) { return control->Widget() == widget; });
+  return found == controls_.end() ? nullptr : found->get();
+}
+
+std::vector<TControl*> TForm::TabStops() const {
+  std::vector<TControl*> stops;
+  for (const auto& control : controls_)
+    if (control->TabOrder >= 0) stops.push_back(control.get());
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return stops;
+}
+
+void TForm::Show() {
+  Widget()->show();
+  Widget()->activateWindow();
+}
+
+void TForm::Close() { Widget()->close(); }
+
+void TForm::ApplyWindowFlags() {
+  QWidget* window = Widget();
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+  flags |= window->windowFlags() & Qt::WindowStaysOnTopHint;
+  if (window->windowFlags() != flags) window->setWindowFlags(flags);
+
+  if (borderStyle_ == bsSingle) {
+    window->setFixedSize(window->size());
+  } else {
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.hpp"
+
+namespace platform {
+
+enum TFormBorderStyle : std::uint8_t { bsSizeable, bsSingle };
+enum TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = std::uint8_t;
+enum TPosition : std::uint8_t { poDesigned, poDefaultPosOnly };
+
+// A top-level window and the controls it owns. Keys go to the focused
+// control's OnKeyDown; when no enabled control has the focus it rests on the
+// window, and the window's own OnKeyDown receives them.
+class TForm : public TControl {
+ public:
+  ~TForm() override;
+
+  Property<String> Caption;
+  Property<TControl*> ActiveControl;  // nullptr: the focus rests on the window
+  Property<TFormBorderStyle> BorderStyle;
+  Property<TBorderIcons> BorderIcons;
+  Property<TPosition> Position;
+  Property<bool> KeyPreview;  // only off is supported
+  TNotifyEvent OnDestroy;
+
+  void SetClientSize(int width, int height);
+
+  // Creates a control owned by this window. Later controls lie above earlier
+  // ones where they overlap.
+  template <class Control>
+  Control* CreateControl(std::string name) {
+    auto control = std::make_unique<Control>(this, std::move(name));
+    Control* raw = control.get();
+    controls_.push_back(std::move(control));
+    return raw;
+  }
+
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  TControl* FindControl(const QWidget* widget) const;
+  // The controls that Tab stops on, in tab order.
+  std::vector<TControl*> TabStops() const;
+
+  void Show();
+  void Close();
+  // Runs OnDestroy while the whole window still exists; the owner calls it
+  // just before deleting the window.
+  void BeforeDestruction();
+
+ protected:
+  TForm();
+
+ private:
+  std::vector<std::unique_ptr<TControl>> controls_;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDefaultPosOnly;
+  bool destroyed_ = false;
+
+  void ApplyWindowFlags();
+};
+
+}  // namespace platform

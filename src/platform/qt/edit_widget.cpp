@@ -1,0 +1,152 @@
+#include "platform/qt/edit_widget.hpp"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "platform/application.hpp"
+#include "platform/controls.hpp"
+#include "platform/qt/typed_character.hpp"
+
+namespace platform::qt {
+namespace {
+
+bool IsPrintable(const QString& text) {
+  return !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7F;
+}
+
+// The context menu in the words of the program's interface; Qt names each
+// standard action so it can be found whatever language it was built in.
+void Localise(QMenu& menu) {
+  static const std::pair<const char*, const char*> kTexts[] = {
+      {"edit-undo", "元に戻す(&U)"},   {"edit-cut", "切り取り(&T)"}, {"edit-copy", "コピー(&C)"},
+      {"edit-paste", "貼り付け(&P)"},  {"edit-delete", "削除(&D)"},  {"select-all", "すべて選択(&A)"},
+  };
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == QLatin1String("edit-redo")) {
+      menu.removeAction(action);
+      continue;
+    }
+    for (const auto& [name, text] : kTexts)
+      if (action->objectName() == QLatin1String(name)) action->setText(QString::fromUtf8(text));
+  }
+}
+
+}  // namespace
+
+EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {
+  // Text arrives only by typing or pasting, as in a classic edit box.
+  setAcceptDrops(false);
+  setDragEnabled(false);
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+    // Keep the caret and selection as they were instead of selecting all.
+    QFocusEvent kept(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&kept);
+    return;
+  }
+  QLineEdit::focusInEvent(event);
+}
+
+QString EditWidget::FilterTyped(const QString& typed) {
+  QString accepted;
+  for (const char32_t character : typed.toUcs4()) {
+    AnsiChar key = KeyCharOf(character);
+    const AnsiChar original = key;
+    if (owner_.OnKeyPress) CallHandler([&] { owner_.OnKeyPress(&owner_, key); });
+    if (key == 0) continue;
+    if (key == original)
+      accepted += QString::fromUcs4(&character, 1);
+    else if (key > 0)
+      accepted += QChar(static_cast<char16_t>(key));
+  }
+  return accepted;
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  // Alt with a key types nothing; mnemonics were handled before the box saw it.
+  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return;
+
+  if (const std::optional<char> control = ControlCharacterOf(*event)) {
+    AnsiChar key = static_cast<AnsiChar>(*control);
+    if (owner_.OnKeyPress) CallHandler([&] { owner_.OnKeyPress(&owner_, key); });
+    if (key != 0) PerformControlCharacter(static_cast<char>(key));
+    return;
+  }
+  if (mods & Qt::ControlModifier) {
+    // Word-wise movement and deletion, Ctrl+Insert; never a typed character.
+    if (event->key() > Qt::Key_AsciiTilde) QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (IsPrintable(event->text())) {
+    const QString accepted = FilterTyped(event->text());
+    if (!accepted.isEmpty()) insert(accepted);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EditWidget::PerformControlCharacter(char character) {
+  switch (character) {
+    case '\x01': selectAll(); break;
+    case '\x03': copy(); break;
+    case '\x08': backspace(); break;
+    case '\x16': paste(); break;
+    case '\x18': cut(); break;
+    case '\x1A': undo(); break;
+    default: break;  // Enter, Escape and other control characters do nothing
+  }
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(FilterTyped(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+  event->accept();
+}
+
+void EditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton && owner_.OnDblClick)
+    CallHandler([this] { owner_.OnDblClick(&owner_); });
+}
+
+// The middle button pastes the X selection in Qt; a classic edit box does
+// not, and that text would bypass the typing filter.
+void EditWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mousePressEvent(event);
+}
+
+void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  Localise(*menu);
+  menu->popup(event->globalPos());
+}
+
+}  // namespace platform::qt

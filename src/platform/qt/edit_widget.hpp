@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform {
+class TEdit;
+}
+
+namespace platform::qt {
+
+// The line edit behind a TEdit. It behaves like a classic single-line edit
+// box: focus by Tab does not select the text, and every typed character —
+// from the keyboard, an input method, or a control key such as Ctrl+V —
+// passes the box's OnKeyPress first, which can discard it. Only the context
+// menu's paste bypasses that filter. The editing keys are the same on every
+// desktop rather than following the desktop's keyboard scheme.
+class EditWidget : public QLineEdit {
+ public:
+  EditWidget(TEdit& owner, QWidget* parent);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // Passes each character of a typed text through OnKeyPress and returns the
+  // characters that were let through.
+  QString FilterTyped(const QString& typed);
+  void PerformControlCharacter(char character);
+
+  TEdit& owner_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+namespace platform::qt {
+
+// Routes keys in the program's windows the classic way, before any widget
+// sees them:
+//  - key-down goes to OnKeyDown of the focused control only (or of the window
+//    when the focus rests on it);
+//  - Alt+letter clicks the enabled, visible button with that mnemonic from
+//    anywhere, at once; the bare letter does so unless the focus is in an
+//    edit box. A button covered by another still answers.
+//  - Enter clicks the focused button.
+// Qt's own shortcuts are kept out of these windows so that every key takes
+// this one path.
+class KeyRouter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace platform::qt
