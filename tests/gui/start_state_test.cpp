@@ -1,0 +1,94 @@
+// The window as it opens: every control's place, caption, font and state,
+// the stacking of the editing buttons, and the focus on Success.
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "window_fixture.hpp"
+
+namespace {
+
+struct ControlAtStart {
+  const char* name;
+  QRect geometry;
+  const char* text;
+  const char* family;
+  int pixelSize;
+  bool bold;
+  bool shown;
+  bool enabled;
+};
+
+const ControlAtStart kControls[] = {
+    {"Label1", {0, 0, 97, 19}, "値の編集中", "IPAPGothic", 19, true, false, true},
+    {"Edit2", {114, 22, 114, 32}, "0", "IPAGothic", 24, false, true, true},
+    {"Button1", {10, 57, 104, 37}, "成功(&S)", "IPAPGothic", 24, false, true, true},
+    {"Button2", {114, 57, 104, 37}, "失敗(&F)", "IPAPGothic", 24, false, true, true},
+    {"Edit1", {0, 22, 114, 32}, "0", "IPAGothic", 24, false, true, true},
+    {"Edit3", {10, 100, 74, 32}, "", "IPAGothic", 24, false, true, true},
+    {"Button3", {10, 137, 57, 22}, "元に戻す", "IPAPGothic", 12, false, true, false},
+    {"Button4", {10, 165, 57, 23}, "やり直し", "IPAPGothic", 12, false, true, false},
+    {"Button7", {178, 165, 45, 23}, "リセット", "IPAPGothic", 12, false, true, true},
+    {"Button8", {97, 165, 75, 23}, "値の編集", "IPAPGothic", 12, false, true, true},
+    {"Button5", {10, 57, 104, 37}, "適用", "IPAPGothic", 24, false, false, true},
+    {"Button6", {114, 57, 104, 37}, "キャンセル", "IPAPGothic", 21, false, false, true},
+    {"CheckBox1", {115, 3, 113, 17}, "常に最前面に表示", "IPAPGothic", 12, false, true, true},
+};
+
+class StartState : public WindowTest, public ::testing::WithParamInterface<ControlAtStart> {};
+
+TEST_P(StartState, ControlIsAsDesigned) {
+  const ControlAtStart& expected = GetParam();
+  QWidget* widget = Control(expected.name);
+  EXPECT_EQ(widget->geometry(), expected.geometry);
+  EXPECT_EQ(Text(expected.name), expected.text);
+  EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), expected.family);
+  EXPECT_EQ(widget->font().pixelSize(), expected.pixelSize);
+  EXPECT_EQ(widget->font().bold(), expected.bold);
+  EXPECT_EQ(Shown(expected.name), expected.shown);
+  EXPECT_EQ(Enabled(expected.name), expected.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, StartState, ::testing::ValuesIn(kControls),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WindowTest, WindowSettings) {
+  EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Vantrelo"));
+  EXPECT_EQ(Window()->size(), QSize(229, 195));
+  EXPECT_EQ(Window()->minimumSize(), Window()->maximumSize()) << "fixed size";
+  const Qt::WindowFlags flags = Window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(Window()->windowIcon().isNull());
+  EXPECT_EQ(Window()->windowIcon().availableSizes().value(0), QSize(16, 16));
+  EXPECT_FALSE(CheckBox()->isChecked());
+}
+
+TEST_F(WindowTest, FocusStartsOnSuccess) { EXPECT_EQ(FocusName(), "Button1"); }
+
+TEST_F(WindowTest, AllThreeBoxesAreRightAligned) {
+  for (const char* box : {"Edit1", "Edit2", "Edit3"})
+    EXPECT_TRUE(Edit(box)->alignment() & Qt::AlignRight) << box;
+}
+
+TEST_F(WindowTest, BoxesStartInTheDesktopEditColour) {
+  for (const char* box : {"Edit1", "Edit2", "Edit3"})
+    EXPECT_EQ(Edit(box)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base)) << box;
+}
+
+TEST_F(WindowTest, ApplyAndCancelLieAboveSuccessAndFailure) {
+  DoubleClick("Edit1");
+  ASSERT_TRUE(Shown("Button5"));
+  for (const char* name : {"Button1", "Button5", "Button2", "Button6"}) {
+    QWidget* widget = Control(name);
+    const QPoint center = widget->mapTo(Window(), widget->rect().center());
+    const std::string top = Window()->childAt(center)->objectName().toStdString();
+    EXPECT_EQ(top, name == std::string("Button1") ? "Button5"
+                   : name == std::string("Button2") ? "Button6"
+                                                    : name);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "window_fixture.hpp"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "platform/application.hpp"
+
+void WindowTest::SetUp() {
+  platform::Application->CreateForm(Form1);
+  Form1->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+}
+
+void WindowTest::TearDown() {
+  platform::Application->DestroyForms();
+  Form1 = nullptr;
+  QApplication::clipboard()->clear();
+}
+
+QWidget* WindowTest::Window() const { return Form1->Widget(); }
+
+QWidget* WindowTest::Control(const char* name) const {
+  if (std::string(name) == "Form1") return Window();
+  auto* widget = Window()->findChild<QWidget*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+QLineEdit* WindowTest::Edit(const char* name) const { return qobject_cast<QLineEdit*>(Control(name)); }
+QPushButton* WindowTest::Button(const char* name) const { return qobject_cast<QPushButton*>(Control(name)); }
+QCheckBox* WindowTest::CheckBox() const { return qobject_cast<QCheckBox*>(Control("CheckBox1")); }
+QLabel* WindowTest::Label() const { return qobject_cast<QLabel*>(Control("Label1")); }
+
+std::string WindowTest::Text(const char* name) const {
+  QWidget* widget = Control(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+  return {};
+}
+
+std::string WindowTest::FocusName() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return "(none)";
+  return focus == Window() ? "Form1" : focus->objectName().toStdString();
+}
+
+void WindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(Window()->windowHandle(), key, modifiers);
+}
+
+void WindowTest::Type(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    if (code >= 0x20 && code < 0x7F)
+      QTest::keyClick(Window()->windowHandle(), static_cast<char>(code));
+    else
+      QTest::sendKeyEvent(QTest::Click, Window()->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void WindowTest::Click(const char* name) {
+  QWidget* widget = Control(name);
+  const QPoint center = widget->mapTo(Window(), widget->rect().center());
+  QTest::mouseClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, center);
+}
+
+void WindowTest::DoubleClick(const char* name) {
+  QWidget* widget = Control(name);
+  const QPoint center = widget->mapTo(Window(), widget->rect().center());
+  QTest::mouseDClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, center);
+}
+
+void WindowTest::Focus(const char* name) { Control(name)->setFocus(Qt::OtherFocusReason); }
+
+namespace {
+
+void ChooseFromContextMenu(QLineEdit* box, const char* actionName) {
+  const QPoint at = box->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no context menu";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  const QList<QAction*> actions = menu->actions();
+  const auto action = std::find_if(actions.begin(), actions.end(), [actionName](const QAction* a) {
+    return a->objectName() == QLatin1String(actionName);
+  });
+  ASSERT_NE(action, actions.end()) << actionName;
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*action).center());
+}
+
+}  // namespace
+
+void WindowTest::PasteWithContextMenu(const char* box, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  ChooseFromContextMenu(Edit(box), "select-all");
+  ChooseFromContextMenu(Edit(box), "edit-paste");
+}
+
+void WindowTest::ApplyCounts(const QString& successes, const QString& failures) {
+  DoubleClick("Edit1");
+  PasteWithContextMenu("Edit1", successes);
+  PasteWithContextMenu("Edit2", failures);
+  Click("Button5");
+}
+
+namespace {
+
+void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, int attemptsLeft) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible()) {
+    if (attemptsLeft > 0)
+      QTimer::singleShot(10, [=] { AnswerWhenShown(answer, seen, attemptsLeft - 1); });
+    return;
+  }
+  QList<QAbstractButton*> buttons = box->buttons();
+  std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+    return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+  });
+  if (seen) {
+    seen->shown = true;
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    seen->icon = box->icon();
+    for (QAbstractButton* button : buttons) seen->buttonsLeftToRight.push_back(button->text());
+  }
+  for (QAbstractButton* button : buttons) {
+    if (button->text().startsWith(answer)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  box->reject();
+}
+
+}  // namespace
+
+void WindowTest::AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen) {
+  QTimer::singleShot(0, [=] { AnswerWhenShown(answer, seen, 500); });
+}
+
+int WindowTest::CountFontPoints() const { return Edit("Edit1")->font().pixelSize() * 72 / 96; }

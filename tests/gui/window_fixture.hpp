@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "window/form1.hpp"
+
+// The real window, shown and active, driven by real key and mouse events.
+// Controls are found by their names; what a test checks is what they show.
+class WindowTest : public ::testing::Test {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+
+  QWidget* Window() const;
+  QWidget* Control(const char* name) const;
+  QLineEdit* Edit(const char* name) const;
+  QPushButton* Button(const char* name) const;
+  QCheckBox* CheckBox() const;
+  QLabel* Label() const;
+
+  std::string Text(const char* name) const;  // edit text, or button/label caption
+  bool Enabled(const char* name) const { return Control(name)->isEnabled(); }
+  bool Shown(const char* name) const { return !Control(name)->isHidden(); }
+  // The focused control's name, or "Form1" when the focus rests on the window.
+  std::string FocusName() const;
+
+  // Input through the window, as the keyboard delivers it.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Type(const QString& text);
+  void Click(const char* name);
+  void DoubleClick(const char* name);
+  void Focus(const char* name);  // by a mouse click where that gives focus, else directly
+
+  // Puts a text on the clipboard and pastes it with the box's context menu.
+  void PasteWithContextMenu(const char* box, const QString& text);
+  // Types counts into the editing mode and applies them; for reaching large
+  // counts quickly, by pasting.
+  void ApplyCounts(const QString& successes, const QString& failures);
+
+  struct MessageBoxSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QString> buttonsLeftToRight;
+  };
+  // Answers the next message box by clicking the button whose text starts with
+  // `answer`, after recording what it showed.
+  void AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen = nullptr);
+
+  // The point size of the count boxes (both always carry the same).
+  int CountFontPoints() const;
+};
