@@ -1,6 +1,8 @@
 #include "platform/qt/edit_widget.hpp"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -18,22 +20,29 @@ bool IsPrintable(const QString& text) {
   return !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7F;
 }
 
-// The context menu in the words of the program's interface; Qt names each
-// standard action so it can be found whatever language it was built in.
-void Localise(QMenu& menu) {
-  static const std::pair<const char*, const char*> kTexts[] = {
-      {"edit-undo", "元に戻す(&U)"},   {"edit-cut", "切り取り(&T)"}, {"edit-copy", "コピー(&C)"},
-      {"edit-paste", "貼り付け(&P)"},  {"edit-delete", "削除(&D)"},  {"select-all", "すべて選択(&A)"},
-  };
-  for (QAction* action : menu.actions()) {
-    if (action->objectName() == QLatin1String("edit-redo")) {
-      menu.removeAction(action);
-      continue;
-    }
-    for (const auto& [name, text] : kTexts)
-      if (action->objectName() == QLatin1String(name)) action->setText(QString::fromUtf8(text));
-  }
-}
+struct MenuEntry {
+  const char* name;
+  const char* text;
+  void (*perform)(QLineEdit&);
+  bool (*available)(const QLineEdit&);
+};
+
+bool CanUndo(const QLineEdit& box) { return box.isUndoAvailable(); }
+bool HasSelection(const QLineEdit& box) { return box.hasSelectedText(); }
+bool ClipboardHasText(const QLineEdit&) { return !QGuiApplication::clipboard()->text().isEmpty(); }
+bool HasText(const QLineEdit& box) { return !box.text().isEmpty(); }
+
+// The classic edit box menu, in the words of the program's interface.
+constexpr MenuEntry kMenu[] = {
+    {"edit-undo", "元に戻す(&U)", [](QLineEdit& box) { box.undo(); }, CanUndo},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"edit-cut", "切り取り(&T)", [](QLineEdit& box) { box.cut(); }, HasSelection},
+    {"edit-copy", "コピー(&C)", [](QLineEdit& box) { box.copy(); }, HasSelection},
+    {"edit-paste", "貼り付け(&P)", [](QLineEdit& box) { box.paste(); }, ClipboardHasText},
+    {"edit-delete", "削除(&D)", [](QLineEdit& box) { box.del(); }, HasSelection},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"select-all", "すべて選択(&A)", [](QLineEdit& box) { box.selectAll(); }, HasText},
+};
 
 }  // namespace
 
@@ -142,10 +151,19 @@ void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
+// Its paste inserts the clipboard as it is: only typing passes the filter.
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
+  auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  Localise(*menu);
+  for (const MenuEntry& entry : kMenu) {
+    if (!entry.name) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromUtf8(entry.text), this, [this, perform = entry.perform] { perform(*this); });
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setEnabled(entry.available(*this));
+  }
   menu->popup(event->globalPos());
 }
 

@@ -1,0 +1,161 @@
+// The count boxes as classic edit boxes: no select-all on Tab, every typed
+// character through the key-press filter (keys, control keys, input-method
+// text), the context menu's paste outside it, and the height that follows
+// the font.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+
+#include "platform/string.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+class EditBox : public WindowTest {
+ protected:
+  void CommitFromInputMethod(const QString& text) {
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+  void StartEditingWithEmptySuccessBox() {
+    DoubleClick("Edit1");
+    ASSERT_TRUE(Shown("Label1"));
+    Focus("Edit1");
+    Key(Qt::Key_End);
+    Key(Qt::Key_Backspace);
+    ASSERT_EQ(Text("Edit1"), "");
+  }
+};
+
+TEST_F(EditBox, TabIntoABoxKeepsItsTextUnselected) {
+  Focus("Button2");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), "Edit1");
+  EXPECT_FALSE(Edit("Edit1")->hasSelectedText());
+}
+
+TEST_F(EditBox, OutsideEditingAnythingCanBeTyped) {
+  Focus("Edit1");
+  Key(Qt::Key_End);
+  Type("ab-");
+  EXPECT_EQ(Text("Edit1"), "0ab-");
+}
+
+TEST_F(EditBox, WhileEditingOnlyDigitsAreTyped) {
+  StartEditingWithEmptySuccessBox();
+  Type("1a-2 3.４ı5");  // full-width four; dotless i, whose low byte is '1'
+  EXPECT_EQ(Text("Edit1"), "1235");
+}
+
+TEST_F(EditBox, InputMethodTextPassesTheSameFilter) {
+  StartEditingWithEmptySuccessBox();
+  CommitFromInputMethod(QStringLiteral("１2３4"));
+  EXPECT_EQ(Text("Edit1"), "24");
+}
+
+TEST_F(EditBox, InputMethodTextOutsideEditingIsKept) {
+  Focus("Edit3");
+  CommitFromInputMethod(QStringLiteral("成功"));
+  EXPECT_EQ(Text("Edit3"), "成功");
+}
+
+TEST_F(EditBox, ControlKeysAreCharactersTheFilterCanDrop) {
+  QApplication::clipboard()->setText(QStringLiteral("77"));
+  StartEditingWithEmptySuccessBox();
+  Type("12");
+  Key(Qt::Key_V, Qt::ControlModifier);  // paste: dropped while editing
+  EXPECT_EQ(Text("Edit1"), "12");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_X, Qt::ControlModifier);  // cut: dropped too
+  EXPECT_EQ(Text("Edit1"), "12");
+  Key(Qt::Key_Backspace);  // backspace always works
+  EXPECT_EQ(Text("Edit1"), "1");
+}
+
+TEST_F(EditBox, ControlKeysWorkOutsideEditing) {
+  QApplication::clipboard()->setText(QStringLiteral("77"));
+  Focus("Edit3");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text("Edit3"), "77");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Text("Edit3"), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
+  Key(Qt::Key_Z, Qt::ControlModifier);  // the box's own undo
+  EXPECT_EQ(Text("Edit3"), "77");
+}
+
+TEST_F(EditBox, AltWithALetterTypesNothing) {
+  Focus("Edit3");
+  Key(Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(Text("Edit3"), "");
+}
+
+TEST_F(EditBox, ContextMenuPasteIsNotFiltered) {
+  DoubleClick("Edit1");
+  PasteWithContextMenu("Edit1", QStringLiteral("  +00012abc"));
+  EXPECT_EQ(Text("Edit1"), "  +00012abc");
+}
+
+TEST_F(EditBox, ContextMenuSpeaksJapanese) {
+  const QPoint at = Edit("Edit1")->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, Edit("Edit1")->mapToGlobal(at));
+  QApplication::sendEvent(Edit("Edit1"), &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) texts << action->text();
+  menu->close();
+  EXPECT_EQ(texts, (QStringList{"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除(&D)",
+                                "すべて選択(&A)"}));
+}
+
+TEST_F(EditBox, MiddleClickDoesNotPaste) {
+  QApplication::clipboard()->setText(QStringLiteral("x"), QClipboard::Selection);
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  QTest::mouseClick(Edit("Edit3"), Qt::MiddleButton);
+  EXPECT_EQ(Text("Edit3"), "");
+}
+
+// Length is counted as the Japanese code page stores text: a full-width
+// character is two bytes, so four of them leave room for one digit only.
+TEST_F(EditBox, TypedDigitsStopAtNineBytes) {
+  DoubleClick("Edit1");
+  PasteWithContextMenu("Edit1", QStringLiteral("１２３４"));
+  Focus("Edit1");
+  Key(Qt::Key_End);
+  Type("56");
+  EXPECT_EQ(Text("Edit1"), "１２３４5");
+}
+
+TEST_F(EditBox, HeightFollowsTheFontWithTheTopKept) {
+  EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 32));
+  ApplyCounts(QStringLiteral("1000000000"), QStringLiteral("0"));
+  ASSERT_EQ(CountFontPoints(), 15);
+  EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 28));
+  EXPECT_EQ(Edit("Edit2")->geometry(), QRect(114, 22, 114, 28));
+  EXPECT_EQ(Edit("Edit3")->geometry(), QRect(10, 100, 74, 32));
+}
+
+struct LengthCase {
+  const char* utf8;
+  int bytes;
+};
+
+class CodePageLength : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(CodePageLength, CountsAsTheJapaneseCodePage) {
+  EXPECT_EQ(platform::String(GetParam().utf8).Length(), GetParam().bytes) << GetParam().utf8;
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, CodePageLength,
+                         ::testing::Values(LengthCase{"", 0}, LengthCase{"123456789", 9}, LengthCase{"値", 2},
+                                           LengthCase{"１２", 4}, LengthCase{"ｱｲ", 2}, LengthCase{"😀", 2},
+                                           LengthCase{"a値ｱ1", 5}, LengthCase{"\xff", 1},
+                                           LengthCase{"\xe5\x80", 2}));
+
+}  // namespace
