@@ -10,6 +10,11 @@
 
 #include "platform/application.hpp"
 
+namespace {
+// Each test's answers end with the test, so none answers a later test's box.
+int gAnswerGeneration = 0;
+}  // namespace
+
 void WindowTest::SetUp() {
   platform::Application->CreateForm(Form1);
   Form1->Show();
@@ -19,6 +24,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
+  ++gAnswerGeneration;
   platform::Application->DestroyForms();
   Form1 = nullptr;
   QApplication::clipboard()->clear();
@@ -114,11 +120,12 @@ void WindowTest::ApplyCounts(const QString& successes, const QString& failures) 
 
 namespace {
 
-void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, int attemptsLeft) {
+void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, int generation, int attemptsLeft) {
+  if (generation != gAnswerGeneration) return;
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) {
     if (attemptsLeft > 0)
-      QTimer::singleShot(10, [=] { AnswerWhenShown(answer, seen, attemptsLeft - 1); });
+      QTimer::singleShot(10, [=] { AnswerWhenShown(answer, seen, generation, attemptsLeft - 1); });
     return;
   }
   QList<QAbstractButton*> buttons = box->buttons();
@@ -144,7 +151,8 @@ void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, in
 }  // namespace
 
 void WindowTest::AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen) {
-  QTimer::singleShot(0, [=] { AnswerWhenShown(answer, seen, 500); });
+  const int generation = gAnswerGeneration;
+  QTimer::singleShot(0, [=] { AnswerWhenShown(answer, seen, generation, 500); });
 }
 
 int WindowTest::CountFontPoints() const { return Edit("Edit1")->font().pixelSize() * 72 / 96; }

@@ -1,0 +1,138 @@
+// The application object and window calls as the window uses them: always
+// on top, message boxes, and exceptions escaping a handler.
+#include <stdexcept>
+
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/application.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+using platform::Application;
+
+TEST_F(WindowTest, AlwaysOnTopKeepsTheWindowShownInPlaceAndSize) {
+  QWindow* handle = Window()->windowHandle();
+  const WId id = Window()->winId();
+  const QRect before = Window()->geometry();
+
+  Click("CheckBox1");
+  ASSERT_TRUE(CheckBox()->isChecked());
+  EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(handle->flags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(Window()->windowHandle(), handle) << "the same window, not a new one";
+  EXPECT_EQ(Window()->winId(), id);
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_EQ(Window()->geometry(), before);
+
+  Click("CheckBox1");
+  EXPECT_FALSE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(handle->flags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_EQ(Window()->geometry(), before);
+  // The other window settings survive the change.
+  EXPECT_FALSE(Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(WindowTest, SpaceTogglesAlwaysOnTop) {
+  Focus("CheckBox1");
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+struct QuestionCase {
+  const char* answer;
+  int result;
+};
+
+class Question : public WindowTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(Question, ReturnsTheClassicAnswerCode) {
+  MessageBoxSeen seen;
+  AnswerNextMessageBox(QString::fromUtf8(GetParam().answer), &seen);
+  const int result = Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
+  EXPECT_EQ(result, GetParam().result);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
+  EXPECT_EQ(seen.text, QStringLiteral("続けますか？"));
+  EXPECT_EQ(seen.icon, QMessageBox::Question);
+  EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{"はい(&Y)", "いいえ(&N)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, Question,
+                         ::testing::Values(QuestionCase{"はい", platform::IDYES}, QuestionCase{"いいえ", platform::IDNO}));
+
+TEST_F(WindowTest, EscapeInAQuestionAnswersNo) {
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Application->MessageBox("?", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION), platform::IDNO);
+}
+
+// A window with one button whose click runs whatever the test asks.
+class ThrowingForm : public platform::TForm {
+ public:
+  ThrowingForm() {
+    SetClientSize(120, 40);
+    Thrower = CreateControl<platform::TButton>("Thrower");
+    Thrower->SetBounds(0, 0, 120, 40);
+    Thrower->Caption = "x";
+    Thrower->OnClick = [this](platform::TObject*) {
+      ++Clicks;
+      Action();
+    };
+  }
+  platform::TButton* Thrower;
+  std::function<void()> Action = [] {};
+  int Clicks = 0;
+};
+
+struct ExceptionCase {
+  const char* name;
+  std::function<void()> raise;
+  bool shown;
+  const char* text;
+};
+
+class ExceptionInHandler : public WindowTest, public ::testing::WithParamInterface<ExceptionCase> {};
+
+TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
+  ThrowingForm* form = nullptr;
+  Application->CreateForm(form);
+  form->Action = GetParam().raise;
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+
+  MessageBoxSeen seen;
+  AnswerNextMessageBox(QStringLiteral("OK"), &seen);
+  QTest::mouseClick(form->Thrower->Widget(), Qt::LeftButton);
+  QApplication::processEvents();
+
+  EXPECT_EQ(seen.shown, GetParam().shown);
+  if (GetParam().shown) {
+    EXPECT_EQ(seen.text.toStdString(), GetParam().text);
+    EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{"OK"}));
+  }
+  form->Action = [] {};
+  QTest::mouseClick(form->Thrower->Widget(), Qt::LeftButton);
+  EXPECT_EQ(form->Clicks, 2) << "the window still answers";
+}
+
+const ExceptionCase kExceptions[] = {
+    {"Sentence", [] { throw platform::Exception("壊れました"); }, true, "壊れました."},
+    {"EndsWithPeriod", [] { throw platform::Exception("Broken."); }, true, "Broken."},
+    {"EndsBelowPeriod", [] { throw platform::Exception("Broken!"); }, true, "Broken!"},
+    {"Empty", [] { throw platform::Exception(""); }, true, ""},
+    {"Abort", [] { throw platform::EAbort(); }, false, ""},
+    {"StandardException", [] { throw std::runtime_error("bad value"); }, true, "bad value."},
+    {"AnythingElse", [] { throw 42; }, true, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
