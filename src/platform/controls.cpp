@@ -1,5 +1,7 @@
 #include "platform/controls.hpp"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -136,8 +138,21 @@ char TButton::Mnemonic() const {
 TLabel::TLabel(TForm* owner, std::string name)
     : TControl(owner, std::move(name), new QLabel(ParentWidget(owner))),
       Caption([this] { return FromQString(static_cast<QLabel*>(Widget())->text()); },
-              [this](const String& text) { static_cast<QLabel*>(Widget())->setText(ToQString(text)); }) {
+              [this](const String& text) {
+                static_cast<QLabel*>(Widget())->setText(ToQString(text));
+                FitToText();
+              }) {
   static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+}
+
+void TLabel::ApplyFont() {
+  TControl::ApplyFont();
+  FitToText();
+}
+
+void TLabel::FitToText() {
+  const QSize needed = Widget()->sizeHint();
+  Widget()->resize(std::max(needed.width(), Width()), std::max(needed.height(), Height()));
 }
 
 TCheckBox::TCheckBox(TForm* owner, std::string name)

@@ -100,10 +100,18 @@ class TButton : public TControl {
   char Mnemonic() const;
 };
 
+// A caption on the window. Like a classic label it sizes itself to its text,
+// its top-left corner staying put, so a wider substitute face never clips it.
 class TLabel : public TControl {
  public:
   TLabel(TForm* owner, std::string name);
   Property<String> Caption;
+
+ protected:
+  void ApplyFont() override;
+
+ private:
+  void FitToText();
 };
 
 class TCheckBox : public TControl {

@@ -40,7 +40,6 @@ QFont ResolveFont(const TFont& font, FontUse use) {
   resolved.setBold(font.Bold());
   resolved.setItalic((font.Style.get() & fsItalic) != 0);
   resolved.setUnderline((font.Style.get() & fsUnderline) != 0);
-  resolved.setHintingPreference(QFont::PreferFullHinting);
   return resolved;
 }
 
