@@ -41,10 +41,13 @@ xdotool mousemove --window "$window" 122 11 click 1
 sleep 1
 if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then fail "unticking left the window on top"; fi
 
+# Close in the editing mode: no prompt, exit code 0.
+xdotool mousemove --window "$window" 57 38 click --repeat 2 --delay 80 1
+sleep 0.5
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
 timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "the program did not exit after closing"
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
-echo "smoke: window shown, kept on top and back, closed with exit code 0"
+echo "smoke: window shown, kept on top and back, closed while editing with exit code 0"
 ' smoke "$program"
