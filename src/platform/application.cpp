@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QWidget>
 
 #include "platform/qt/key_router.hpp"
 #include "platform/qt/message_box.hpp"
@@ -95,7 +96,10 @@ void TApplication::DestroyForms() {
 int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
   Initialize();
   QWidget* owner = MainForm() ? MainForm()->Widget() : nullptr;
-  return qt::ShowMessageBox(owner, ToQString(text), ToQString(caption), flags);
+  const int answer = qt::ShowMessageBox(owner, ToQString(text), ToQString(caption), flags);
+  // The window the box covered is active again, with its focus where it was.
+  if (owner && owner->isVisible()) owner->activateWindow();
+  return answer;
 }
 
 void TApplication::ShowException(const Exception& exception) {

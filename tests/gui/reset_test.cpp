@@ -117,7 +117,6 @@ TEST_P(ResetFrom, AnsweredYesShowsTheStartAgain) {
 }
 
 TEST_F(WindowTest, AfterTheQuestionTheWindowIsActiveWithTheFocusOnReset) {
-  GTEST_SKIP() << "the window layer leaves no window active after the question box closes";
   for (const QString& answer : {kNo, kYes}) {
     SCOPED_TRACE(answer.toStdString());
     AnswerNextMessageBox(answer);

@@ -108,7 +108,8 @@ void ChooseFromContextMenu(QLineEdit* box, const char* actionName) {
 void WindowTest::PasteWithContextMenu(const char* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   ChooseFromContextMenu(Edit(box), "select-all");
-  ChooseFromContextMenu(Edit(box), "edit-paste");
+  // Pasting nothing is not offered: an empty text is a deletion.
+  ChooseFromContextMenu(Edit(box), text.isEmpty() ? "edit-delete" : "edit-paste");
 }
 
 void WindowTest::ApplyCounts(const QString& successes, const QString& failures) {
