@@ -2,18 +2,17 @@
 // records, bursts of undo and redo faster than they are handled, and closing
 // the window at awkward moments. Each must end with the counts the reading
 // and recording rules give, without a crash or a hang.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
+#include <vector>
 
 #include "platform/application.hpp"
 #include "window_fixture.hpp"
@@ -32,8 +31,7 @@ class BadInput : public WindowTest {
     Click("Button5");
   }
 
-  void ExpectDisplay(const std::string& successes, const std::string& failures, const std::string& rate,
-                     int points) {
+  void ExpectDisplay(const std::string& successes, const std::string& failures, const std::string& rate, int points) {
     EXPECT_EQ(Text("Edit1"), successes);
     EXPECT_EQ(Text("Edit2"), failures);
     EXPECT_EQ(Text("Edit3"), rate);
@@ -64,7 +62,10 @@ const PasteCase kPasteCases[] = {
     {"FullWidthSpaceIsNoWhiteSpace", QStringLiteral("\u300012"), "3", "60.0%", 18},
     {"FullWidthDigits", QStringLiteral("\uFF11\uFF12\uFF13"), "3", "60.0%", 18},
     {"FullWidthDigitAfterAsciiDigits", QStringLiteral("12\uFF13"), "12", "85.7%", 18},
-    {"EmojiBeforeDigits", QStringLiteral("\U0001F600" "12"), "3", "60.0%", 18},
+    {"EmojiBeforeDigits",
+     QStringLiteral("\U0001F600"
+                    "12"),
+     "3", "60.0%", 18},
     {"DigitsBeforeEmoji", QStringLiteral("12\U0001F600"), "12", "85.7%", 18},
     {"ThirtyDigits", QStringLiteral("123456789012345678901234567890"), "4294967295", "100.0%", 15},
     {"ThirtyDigitsAfterAMinus", QStringLiteral("-123456789012345678901234567890"), "0", "0.0%", 18},
@@ -219,7 +220,8 @@ struct LoopWatch {
 void WatchTurn(const std::shared_ptr<LoopWatch>& watch) {
   if (!watch->active) return;
   if (--watch->turnsLeft > 0) {
-    QMetaObject::invokeMethod(qApp, [watch] { WatchTurn(watch); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [watch] { WatchTurn(watch); }, Qt::QueuedConnection);
     return;
   }
   watch->stoppedFromOutside = true;
@@ -234,7 +236,10 @@ void WatchTurn(const std::shared_ptr<LoopWatch>& watch) {
 bool RunsToTheEnd(const std::function<void(std::function<void()> done)>& script) {
   auto watch = std::make_shared<LoopWatch>();
   QTimer::singleShot(0, [&script, watch] {
-    script([watch] { QMetaObject::invokeMethod(qApp, [watch] { WatchTurn(watch); }, Qt::QueuedConnection); });
+    script([watch] {
+      QMetaObject::invokeMethod(
+          qApp, [watch] { WatchTurn(watch); }, Qt::QueuedConnection);
+    });
   });
   QApplication::exec();
   watch->active = false;

@@ -2,6 +2,9 @@
 // every control compared with the model after each step. The suite runs a
 // few fixed seeds; `model_check_test --model-check ...` (scripts/model-check)
 // runs as many steps as asked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-
-#include <gtest/gtest.h>
 
 #include "../model/checker.hpp"
 #include "platform/application.hpp"
@@ -90,9 +89,9 @@ int LongRun(int argc, char** argv) {
     ++runs;
     for (std::size_t e = 0; e < events.size(); ++e) events[e] += result.events[e];
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("seed %llu: %zu steps %s; %zu steps in %zu runs, %.0f steps/s\n",
-                static_cast<unsigned long long>(seed), result.stepsRun, result.clean ? "clean" : "DIVERGED", done,
-                runs, seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
+    std::printf("seed %llu: %zu steps %s; %zu steps in %zu runs, %.0f steps/s\n", static_cast<unsigned long long>(seed),
+                result.stepsRun, result.clean ? "clean" : "DIVERGED", done, runs,
+                seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
     std::fflush(stdout);
     if (!result.clean) {
       ++failed;

@@ -31,8 +31,8 @@ enum Control : int {
 };
 
 inline const char* NameOf(int control) {
-  static constexpr const char* kNames[] = {"Label1",  "Edit2",   "Button1", "Button2", "Edit1",
-                                           "Edit3",   "Button3", "Button4", "Button7", "Button8",
+  static constexpr const char* kNames[] = {"Label1",  "Edit2",   "Button1",   "Button2", "Edit1",
+                                           "Edit3",   "Button3", "Button4",   "Button7", "Button8",
                                            "Button5", "Button6", "CheckBox1", "Form1"};
   return kNames[control];
 }
@@ -74,7 +74,9 @@ struct Action {
   static Action Press(Key key, bool yes = false) { return {kKey, kForm1, key, 'Z', 0, 0, {}, yes}; }
   static Action Chord(int modifiers, char letter) { return {kKey, kForm1, kLetter, letter, modifiers, 0, {}, false}; }
   static Action Type(char32_t c) { return {kType, kForm1, kLetter, 'Z', 0, c, {}, false}; }
-  static Action Paste(int box, std::u16string text) { return {kPaste, box, kLetter, 'Z', 0, 0, std::move(text), false}; }
+  static Action Paste(int box, std::u16string text) {
+    return {kPaste, box, kLetter, 'Z', 0, 0, std::move(text), false};
+  }
 };
 
 // Printable, unambiguous text for a report: ASCII as is, the rest escaped.
@@ -99,18 +101,22 @@ inline std::string Describe(const Action& a) {
   switch (a.kind) {
     case Action::kClick:
       return std::string("click ") + NameOf(a.control) + (a.control == kButton7 ? answer : "");
-    case Action::kDoubleClick: return std::string("double-click ") + NameOf(a.control);
-    case Action::kPaste: return std::string("paste into ") + NameOf(a.control) + " " + Quote(a.text);
+    case Action::kDoubleClick:
+      return std::string("double-click ") + NameOf(a.control);
+    case Action::kPaste:
+      return std::string("paste into ") + NameOf(a.control) + " " + Quote(a.text);
     case Action::kType: {
-      if (a.character >= 0x20 && a.character < 0x7F) return std::string("type '") + static_cast<char>(a.character) + "'";
+      if (a.character >= 0x20 && a.character < 0x7F)
+        return std::string("type '") + static_cast<char>(a.character) + "'";
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, "type U+%04X", static_cast<unsigned>(a.character));
       return buffer;
     }
-    case Action::kKey: break;
+    case Action::kKey:
+      break;
   }
-  static constexpr const char* kKeys[] = {"", "Tab", "Shift+Tab", "Enter", "Space", "Backspace", "Escape",
-                                          "Home", "End", "Shift+Home"};
+  static constexpr const char* kKeys[] = {"",          "Tab",    "Shift+Tab", "Enter", "Space",
+                                          "Backspace", "Escape", "Home",      "End",   "Shift+Home"};
   if (a.key != Action::kLetter) {
     const bool mayAsk = a.key == Action::kEnter || a.key == Action::kSpace;
     return std::string("key ") + kKeys[a.key] + (mayAsk ? answer : "");

@@ -93,8 +93,8 @@ inline std::optional<Reduction> Reduce(std::vector<Action> steps, const std::str
     bool removed = false;
     for (std::size_t start = 0; start < steps.size() && best.replays < budget; start += chunk) {
       std::vector<Action> candidate(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(start));
-      candidate.insert(candidate.end(), steps.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, steps.size())),
-                       steps.end());
+      candidate.insert(candidate.end(),
+                       steps.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, steps.size())), steps.end());
       if (std::optional<Divergence> found = stillFails(candidate)) {
         candidate.resize(found->step + 1);
         steps = std::move(candidate);

@@ -43,13 +43,30 @@ class Generator {
       int weight;
       int what;
     };
-    enum { kClickAny, kMnemonic, kBareLetter, kShortcut, kTabs, kEnterSpace, kDouble, kDigit, kOther, kBack,
-           kControlChar, kCaret, kEscape, kPasteText };
+    enum {
+      kClickAny,
+      kMnemonic,
+      kBareLetter,
+      kShortcut,
+      kTabs,
+      kEnterSpace,
+      kDouble,
+      kDigit,
+      kOther,
+      kBack,
+      kControlChar,
+      kCaret,
+      kEscape,
+      kPasteText
+    };
     const Choice choices[] = {
-        {16, kClickAny}, {6, kMnemonic},  {5, kBareLetter}, {10, kShortcut},         {6, kTabs},
-        {5, kEnterSpace}, {3, kDouble},   {editing ? 16 : 3, kDigit},               {4, kOther},
-        {editing ? 5 : 2, kBack},         {3, kControlChar}, {inBox ? 3 : 1, kCaret}, {1, kEscape},
-        {editing ? 5 : 2, kPasteText},
+        {16, kClickAny},   {6, kMnemonic},
+        {5, kBareLetter},  {10, kShortcut},
+        {6, kTabs},        {5, kEnterSpace},
+        {3, kDouble},      {editing ? 16 : 3, kDigit},
+        {4, kOther},       {editing ? 5 : 2, kBack},
+        {3, kControlChar}, {inBox ? 3 : 1, kCaret},
+        {1, kEscape},      {editing ? 5 : 2, kPasteText},
     };
     int total = 0;
     for (const Choice& c : choices) total += c.weight;
@@ -67,37 +84,41 @@ class Generator {
       case kClickAny: {
         std::vector<int> targets;
         for (int c = 0; c < kControlCount; ++c)
-          if (m.enabled[c] && m.visible[c] && c != kLabel1)
-            targets.push_back(c);
+          if (m.enabled[c] && m.visible[c] && c != kLabel1) targets.push_back(c);
         // Now and then a control that is off or hidden: the click must do nothing.
         if (Below(20) == 0) targets = {kButton3, kButton4, kButton5, kButton6, kLabel1};
         return Action::Click(targets[Below(static_cast<std::uint32_t>(targets.size()))], Below(2) == 0);
       }
-      case kMnemonic: return Action::Chord(Action::kAlt, Below(2) == 0 ? 'S' : 'F');
-      case kBareLetter: return Action::Type(U"sfSF"[Below(4)]);
+      case kMnemonic:
+        return Action::Chord(Action::kAlt, Below(2) == 0 ? 'S' : 'F');
+      case kBareLetter:
+        return Action::Type(U"sfSF"[Below(4)]);
       case kShortcut: {
         char letter = Below(2) == 0 ? 'Z' : 'Y';
         // The box's own undo of typed text is not part of the model: Ctrl+Z
         // goes only where that undo has nothing to take back.
-        const bool boxWouldUndo =
-            inBox && m.boxUndo[m.focus] && (m.focus == kEdit3 || !editing);
+        const bool boxWouldUndo = inBox && m.boxUndo[m.focus] && (m.focus == kEdit3 || !editing);
         if (boxWouldUndo) letter = 'Y';
         const int extra = Below(8) == 0 ? Action::kShift : Below(8) == 0 ? Action::kAlt : 0;
         return Action::Chord(Action::kCtrl | extra, letter);
       }
-      case kTabs: return Action::Press(Below(3) == 0 ? Action::kBacktab : Action::kTab);
-      case kEnterSpace: return Action::Press(Below(2) == 0 ? Action::kEnter : Action::kSpace, Below(2) == 0);
-      case kDouble: return Action::DoubleClick(Below(2) == 0 ? kEdit1 : kEdit2);
+      case kTabs:
+        return Action::Press(Below(3) == 0 ? Action::kBacktab : Action::kTab);
+      case kEnterSpace:
+        return Action::Press(Below(2) == 0 ? Action::kEnter : Action::kSpace, Below(2) == 0);
+      case kDouble:
+        return Action::DoubleClick(Below(2) == 0 ? kEdit1 : kEdit2);
       case kDigit:
         // Typing needs a box: mostly type where the focus is, else click one first.
         if (!inBox && Below(2) == 0) return Action::Click(Below(2) == 0 ? kEdit1 : kEdit2);
         return Action::Type(static_cast<char32_t>(U'0' + Below(10)));
       case kOther: {
-        static constexpr char32_t kOthers[] = {U'a', U'z', U'x', U'e', U'-', U'+', U'.', U'/', U':',
+        static constexpr char32_t kOthers[] = {U'a', U'z', U'x', U'e',   U'-',   U'+',   U'.',   U'/',    U':',
                                                U'~', U'0', U'9', 0xFF11, 0x0131, 0xFF71, 0x5024, 0x1F600, 0xE9};
         return Action::Type(kOthers[Below(sizeof kOthers / sizeof kOthers[0])]);
       }
-      case kBack: return Action::Press(Action::kBackspace);
+      case kBack:
+        return Action::Press(Action::kBackspace);
       case kControlChar: {
         static constexpr char kLetters[] = "ACVXHMIBQ";
         char letter = kLetters[Below(sizeof kLetters - 1)];
@@ -107,8 +128,10 @@ class Generator {
         static constexpr Action::Key kKeys[] = {Action::kHome, Action::kEnd, Action::kShiftHome};
         return Action::Press(kKeys[Below(3)]);
       }
-      case kEscape: return Action::Press(Action::kEscape);
-      default: break;
+      case kEscape:
+        return Action::Press(Action::kEscape);
+      default:
+        break;
     }
     static constexpr int kBoxes[] = {kEdit1, kEdit2, kEdit1, kEdit2, kEdit3};
     return Action::Paste(kBoxes[Below(5)], PastedText());
@@ -119,30 +142,67 @@ class Generator {
   // control characters and rubbish around them.
   std::u16string PastedText() {
     static const std::u16string kNumbers[] = {
-        u"0", u"7", u"007", u"999999999", u"1000000000", u"4294967294", u"4294967295", u"4294967296",
-        u"8589934597", u"18446744073709551615", u"18446744073709551616", u"99999999999999999999",
-        u"123456789012345678901234567890", u"000000000000000000000000000042",
+        u"0",
+        u"7",
+        u"007",
+        u"999999999",
+        u"1000000000",
+        u"4294967294",
+        u"4294967295",
+        u"4294967296",
+        u"8589934597",
+        u"18446744073709551615",
+        u"18446744073709551616",
+        u"99999999999999999999",
+        u"123456789012345678901234567890",
+        u"000000000000000000000000000042",
     };
-    static const std::u16string kBefore[] = {u"", u"", u"", u" ", u"  ", u"\t", u"\n", u"\r", u"\v", u"\f",
-                                             u"+", u"-", u" -", u"+-", u"--", u"\u3000", std::u16string(1, u'\0'), u"a"};
-    static const std::u16string kAfter[] = {u"", u"", u"", u"abc", u" 5", u"\uFF11", u"\U0001F600",
-                                            u".5", std::u16string(u"\0009", 2), u"\n1", u"\u5024"};
+    static const std::u16string kBefore[] = {u"",
+                                             u"",
+                                             u"",
+                                             u" ",
+                                             u"  ",
+                                             u"\t",
+                                             u"\n",
+                                             u"\r",
+                                             u"\v",
+                                             u"\f",
+                                             u"+",
+                                             u"-",
+                                             u" -",
+                                             u"+-",
+                                             u"--",
+                                             u"\u3000",
+                                             std::u16string(1, u'\0'),
+                                             u"a"};
+    static const std::u16string kAfter[] = {
+        u"", u"", u"", u"abc", u" 5", u"\uFF11", u"\U0001F600", u".5", std::u16string(u"\0009", 2), u"\n1", u"\u5024"};
     std::u16string number;
     switch (Below(4)) {
-      case 0: number = kNumbers[Below(sizeof kNumbers / sizeof kNumbers[0])]; break;
+      case 0:
+        number = kNumbers[Below(sizeof kNumbers / sizeof kNumbers[0])];
+        break;
       case 1: {
         const std::uint32_t digits = 1 + Below(12);
         for (std::uint32_t i = 0; i < digits; ++i) number += static_cast<char16_t>(u'0' + Below(10));
         break;
       }
-      case 2: number = CountText(static_cast<std::uint32_t>(random_())); break;
+      case 2:
+        number = CountText(static_cast<std::uint32_t>(random_()));
+        break;
       default: {
-        static const std::u16string kOdd[] = {u"", u" ", u"\uFF11\uFF12\uFF13", u"\U0001F600\U0001F601",
-                                              u"abc", u"\u5024\u306E\u7DE8\u96C6", u"\uFF71\uFF72"};
+        static const std::u16string kOdd[] = {u"",
+                                              u" ",
+                                              u"\uFF11\uFF12\uFF13",
+                                              u"\U0001F600\U0001F601",
+                                              u"abc",
+                                              u"\u5024\u306E\u7DE8\u96C6",
+                                              u"\uFF71\uFF72"};
         number = kOdd[Below(sizeof kOdd / sizeof kOdd[0])];
       }
     }
-    return kBefore[Below(sizeof kBefore / sizeof kBefore[0])] + number + kAfter[Below(sizeof kAfter / sizeof kAfter[0])];
+    return kBefore[Below(sizeof kBefore / sizeof kBefore[0])] + number +
+           kAfter[Below(sizeof kAfter / sizeof kAfter[0])];
   }
 
  private:

@@ -5,9 +5,6 @@
 // a control's middle, key presses, the boxes' context menu) and is read back
 // control by control to be compared with the model.
 
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "action.hpp"
 #include "platform/application.hpp"
@@ -117,11 +116,15 @@ class RealWindow {
     answerer_.seen.clear();
     QWindow* window = window_->windowHandle();
     switch (action.kind) {
-      case Action::kClick: QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control)); break;
+      case Action::kClick:
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control));
+        break;
       case Action::kDoubleClick:
         QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control));
         break;
-      case Action::kKey: QTest::keyClick(window, QtKey(action), QtModifiers(action)); break;
+      case Action::kKey:
+        QTest::keyClick(window, QtKey(action), QtModifiers(action));
+        break;
       case Action::kType:
         if (action.character >= 0x20 && action.character < 0x7F) {
           QTest::keyClick(window, static_cast<char>(action.character));
@@ -130,7 +133,9 @@ class RealWindow {
           QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         break;
-      case Action::kPaste: PasteWithMenu(action.control, action.text); break;
+      case Action::kPaste:
+        PasteWithMenu(action.control, action.text);
+        break;
     }
     QCoreApplication::processEvents();
     // There is no window manager offscreen: give the window back its
@@ -151,15 +156,13 @@ class RealWindow {
     const auto yesNo = [](bool on) { return std::string(on ? "true" : "false"); };
     for (int c = 0; c < kControlCount; ++c) {
       const QWidget* widget = controls_[static_cast<std::size_t>(c)];
-      expect(std::string(NameOf(c)) + ".enabled", yesNo(m.enabled[c]),
-             yesNo(widget->isEnabled()));
-      expect(std::string(NameOf(c)) + ".visible", yesNo(m.visible[c]),
-             yesNo(!widget->isHidden()));
+      expect(std::string(NameOf(c)) + ".enabled", yesNo(m.enabled[c]), yesNo(widget->isEnabled()));
+      expect(std::string(NameOf(c)) + ".visible", yesNo(m.visible[c]), yesNo(!widget->isHidden()));
     }
     for (int box : {kEdit1, kEdit2, kEdit3}) {
       const auto* edit = static_cast<const QLineEdit*>(controls_[static_cast<std::size_t>(box)]);
       expect(std::string(NameOf(box)) + ".text", Quote(m.text[box]), Quote(FromQt(edit->text())));
-      const QColor wanted = box == kEdit3                        ? DesktopEditColour()
+      const QColor wanted = box == kEdit3                    ? DesktopEditColour()
                             : m.shade == Shade::kLightYellow ? QColor(0xFF, 0xFF, 0x80)
                             : m.shade == Shade::kWhite       ? QColor(0xFF, 0xFF, 0xFF)
                                                              : DesktopEditColour();
@@ -194,16 +197,25 @@ class RealWindow {
 
   static Qt::Key QtKey(const Action& a) {
     switch (a.key) {
-      case Action::kLetter: return static_cast<Qt::Key>(Qt::Key_A + (a.letter - 'A'));
-      case Action::kTab: return Qt::Key_Tab;
-      case Action::kBacktab: return Qt::Key_Backtab;
-      case Action::kEnter: return Qt::Key_Return;
-      case Action::kSpace: return Qt::Key_Space;
-      case Action::kBackspace: return Qt::Key_Backspace;
-      case Action::kEscape: return Qt::Key_Escape;
+      case Action::kLetter:
+        return static_cast<Qt::Key>(Qt::Key_A + (a.letter - 'A'));
+      case Action::kTab:
+        return Qt::Key_Tab;
+      case Action::kBacktab:
+        return Qt::Key_Backtab;
+      case Action::kEnter:
+        return Qt::Key_Return;
+      case Action::kSpace:
+        return Qt::Key_Space;
+      case Action::kBackspace:
+        return Qt::Key_Backspace;
+      case Action::kEscape:
+        return Qt::Key_Escape;
       case Action::kHome:
-      case Action::kShiftHome: return Qt::Key_Home;
-      case Action::kEnd: return Qt::Key_End;
+      case Action::kShiftHome:
+        return Qt::Key_Home;
+      case Action::kEnd:
+        return Qt::Key_End;
     }
     return Qt::Key_unknown;
   }

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tally/core/format_rate.hpp"
 #include "action.hpp"
+#include "tally/core/format_rate.hpp"
 
 namespace model {
 
@@ -41,11 +41,20 @@ inline int CodePageBytes(const std::u16string& text) {
 }
 
 inline const char* EventName(int event) {
-  static constexpr const char* kNames[] = {
-      "records",        "counts wrapped (error state)", "undos",           "redos",
-      "editing entered", "applied",                     "cancelled",       "reset Yes",
-      "reset No",        "digits taken while editing",  "keys refused while editing",
-      "steps at 15 points", "shortcuts with nothing to do", "focus left to the window"};
+  static constexpr const char* kNames[] = {"records",
+                                           "counts wrapped (error state)",
+                                           "undos",
+                                           "redos",
+                                           "editing entered",
+                                           "applied",
+                                           "cancelled",
+                                           "reset Yes",
+                                           "reset No",
+                                           "digits taken while editing",
+                                           "keys refused while editing",
+                                           "steps at 15 points",
+                                           "shortcuts with nothing to do",
+                                           "focus left to the window"};
   return kNames[event];
 }
 
@@ -97,8 +106,8 @@ class WindowModel {
   PerControl<bool> enabled;
   PerControl<bool> visible;
   PerControl<std::u16string> text;  // the three boxes
-  Shade shade = Shade::kDesktop;                      // both count boxes
-  int points = 18;                                    // both count boxes
+  Shade shade = Shade::kDesktop;    // both count boxes
+  int points = 18;                  // both count boxes
   bool checked = false;
   int focus = kButton1;
 
@@ -112,8 +121,23 @@ class WindowModel {
   int questionsAsked = 0;  // by the last step
 
   // How often each kind of event happened, to show what a run exercised.
-  enum Event { kRecorded, kWrapped, kUndone, kRedone, kEditingEntered, kApplied, kCancelled, kResetYes, kResetNo,
-               kDigitTaken, kKeyRefused, kTenDigitSize, kShortcutIgnored, kFocusToWindow, kEventCount };
+  enum Event {
+    kRecorded,
+    kWrapped,
+    kUndone,
+    kRedone,
+    kEditingEntered,
+    kApplied,
+    kCancelled,
+    kResetYes,
+    kResetNo,
+    kDigitTaken,
+    kKeyRefused,
+    kTenDigitSize,
+    kShortcutIgnored,
+    kFocusToWindow,
+    kEventCount
+  };
   std::array<long, kEventCount> events{};
 
   bool Editing() const { return visible[kButton5]; }
@@ -122,7 +146,9 @@ class WindowModel {
   void Perform(const Action& action, const Caret& caret) {
     questionsAsked = 0;
     switch (action.kind) {
-      case Action::kClick: ClickAt(action.control, action.yes); break;
+      case Action::kClick:
+        ClickAt(action.control, action.yes);
+        break;
       case Action::kDoubleClick:
         if (enabled[action.control]) {
           focus = action.control;
@@ -135,8 +161,12 @@ class WindowModel {
         clipboard = action.text;
         if (enabled[action.control] && !action.text.empty()) UserEdit(action.control) = action.text;
         break;
-      case Action::kType: Typed(action.character, caret); break;
-      case Action::kKey: Pressed(action, caret); break;
+      case Action::kType:
+        Typed(action.character, caret);
+        break;
+      case Action::kKey:
+        Pressed(action, caret);
+        break;
     }
     // A control that is switched off or hidden while it has the focus leaves
     // it with the window.
@@ -288,16 +318,35 @@ class WindowModel {
 
   void Activate(int control, bool yes) {
     switch (control) {
-      case kButton1: Record(true); break;
-      case kButton2: Record(false); break;
-      case kButton3: Undo(); break;
-      case kButton4: Redo(); break;
-      case kButton7: Reset(yes); break;
-      case kButton8: EnterEditing(); break;
-      case kButton5: ApplyTyped(); break;
-      case kButton6: CancelTyped(); break;
-      case kCheckBox1: checked = !checked; break;
-      default: break;
+      case kButton1:
+        Record(true);
+        break;
+      case kButton2:
+        Record(false);
+        break;
+      case kButton3:
+        Undo();
+        break;
+      case kButton4:
+        Redo();
+        break;
+      case kButton7:
+        Reset(yes);
+        break;
+      case kButton8:
+        EnterEditing();
+        break;
+      case kButton5:
+        ApplyTyped();
+        break;
+      case kButton6:
+        CancelTyped();
+        break;
+      case kCheckBox1:
+        checked = !checked;
+        break;
+      default:
+        break;
     }
   }
 
@@ -341,8 +390,7 @@ class WindowModel {
     // The focused control's key-down handler comes first...
     if (key.key == Action::kLetter && ctrl && HasKeyDownHandler(focus)) Shortcut(key.letter);
     // ...then the mnemonics, wherever the focus is when Alt is held...
-    if (key.key == Action::kLetter && (key.letter == 'S' || key.letter == 'F') && !ctrl &&
-        (alt || !IsEdit(focus))) {
+    if (key.key == Action::kLetter && (key.letter == 'S' || key.letter == 'F') && !ctrl && (alt || !IsEdit(focus))) {
       Mnemonic(key.letter, key.yes);
       return;
     }
@@ -399,7 +447,8 @@ class WindowModel {
       case 0x1A:  // the box's own undo
         if (boxUndo[box]) unmodelled = true;
         break;
-      default: break;  // select-all moves only the caret; the rest do nothing
+      default:
+        break;  // select-all moves only the caret; the rest do nothing
     }
   }
 
@@ -419,7 +468,7 @@ class WindowModel {
   }
 
   int NextTabStop(bool forward) const {
-    static constexpr std::array<int, 12> kOrder = {kEdit2,   kButton1, kButton2, kEdit1,   kEdit3,  kButton3,
+    static constexpr std::array<int, 12> kOrder = {kEdit2,   kButton1, kButton2, kEdit1,   kEdit3,   kButton3,
                                                    kButton4, kButton7, kButton8, kButton5, kButton6, kCheckBox1};
     const int n = static_cast<int>(kOrder.size());
     int here = -1;
