@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,17 @@ const PasteCase kPasteCases[] = {
     {"ThirtyDigitsAfterAMinus", QStringLiteral("-123456789012345678901234567890"), "0", "0.0%", 18},
     {"ThirtyDigitsMostlyLeadingZeros", QStringLiteral("000000000000000000000000000042"), "42", "95.5%", 18},
     {"LargestSixtyFourBitNumber", QStringLiteral("18446744073709551615"), "4294967295", "100.0%", 15},
-    {"OnePastSixtyFourBits", QStringLiteral("18446744073709551616"), "4294967295", "100.0%", 15},
+    // Only a multiplication by ten that would pass 64 bits stops the reading;
+    // the digit added after it wraps the 64-bit sum, and reading goes on.
+    {"TwoToTheSixtyFourWrapsToZero", QStringLiteral("18446744073709551616"), "0", "0.0%", 18},
+    {"DigitsAfterTheSixtyFourBitWrapAreRead", QStringLiteral("1844674407370955161642"), "42", "95.5%", 18},
+    {"MultiplyingPastSixtyFourBitsStops", QStringLiteral("184467440737095516150"), "4294967295", "100.0%", 15},
     {"NulAfterDigits", WithNul(u"12", u"34"), "12", "85.7%", 18},
     {"NulBeforeDigits", WithNul(u"", u"12"), "3", "60.0%", 18},
     {"NulAlone", WithNul(u"", u""), "3", "60.0%", 18},
 };
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
 
 class PastedText : public BadInput, public ::testing::WithParamInterface<PasteCase> {};
 

@@ -62,8 +62,12 @@ inline std::u16string Ascii(const std::string& text) { return {text.begin(), tex
 
 inline std::u16string CountText(std::uint32_t count) { return Ascii(std::to_string(count)); }
 
-// What a "%u" scan stores: nothing without a digit, else the number modulo
-// 2^32 (negated after "-"), and 4294967295 (0 after "-") past 64 bits.
+// What a "%u" scan stores: nothing without a digit; else the digits are
+// accumulated as value * 10 + digit in 64 bits, and the count gets the low 32
+// bits (negated after "-"). Only the multiplication is guarded: where it
+// would pass 64 bits, reading stops and the count gets 4294967295 (0 after
+// "-"); the digit added afterwards wraps like any 64-bit sum, so
+// "18446744073709551616" (2^64) reads as 0.
 inline bool ScanCount(const std::u16string& text, std::uint32_t& count) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == u' ' || (text[i] >= 0x09 && text[i] <= 0x0D))) ++i;
@@ -72,12 +76,11 @@ inline bool ScanCount(const std::u16string& text, std::uint32_t& count) {
   if (i >= text.size() || text[i] < u'0' || text[i] > u'9') return false;
   std::uint64_t value = 0;
   for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    const auto digit = static_cast<std::uint64_t>(text[i] - u'0');
-    if (value > (UINT64_MAX - digit) / 10) {  // past 64 bits
+    if (value > UINT64_MAX / 10) {  // the multiplication would pass 64 bits
       count = minus ? 0U : UINT32_MAX;
       return true;
     }
-    value = value * 10 + digit;
+    value = value * 10 + static_cast<std::uint64_t>(text[i] - u'0');
   }
   const auto low = static_cast<std::uint32_t>(value);
   count = minus ? 0U - low : low;
