@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/qt/key_router.hpp"
@@ -68,7 +70,11 @@ void TApplication::Initialize() {
   if (gConfigured) return;
   gConfigured = true;
   QApplication::setStyle(new qt::WindowsMetricsStyle);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrelo.Vantrelo"));
+  // The format is known: naming it spares loading every image plugin to guess.
+  QImageReader icon(QStringLiteral(":/MAINICON"), "xpm");
+  icon.setAutoDetectImageFormat(false);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
   qApp->installEventFilter(new qt::KeyRouter(qApp));
   if (!title_.IsEmpty()) QGuiApplication::setApplicationDisplayName(ToQString(title_));
 }

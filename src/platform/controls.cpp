@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,6 +37,30 @@ class ButtonWidget : public QPushButton {
   }
 };
 
+// A label that grows to fit its text whenever it is shown or its text or
+// font changes while shown. Measuring only when shown keeps start-up from
+// loading every font the label passes through while it is being defined.
+class LabelWidget : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    FitToText();
+    QLabel::showEvent(event);
+  }
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && isVisible()) FitToText();
+  }
+
+ private:
+  void FitToText() {
+    const QSize needed = sizeHint();
+    resize(std::max(needed.width(), width()), std::max(needed.height(), height()));
+  }
+};
+
 }  // namespace
 
 // --- TControl --------------------------------------------------------------
@@ -51,6 +76,8 @@ TControl::TControl(TForm* owner, std::string name, QWidget* widget)
               ApplyColor();
             }),
       TabOrder([this] { return tabOrder_; }, [this](const int& order) { tabOrder_ = order; }),
+      AccessibleName([this] { return FromQString(widget_->accessibleName()); },
+                     [this](const String& text) { widget_->setAccessibleName(ToQString(text)); }),
       Font(new TFont([this] { ApplyFont(); })),
       owner_(owner),
       widget_(widget),
@@ -136,23 +163,10 @@ char TButton::Mnemonic() const {
 }
 
 TLabel::TLabel(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), new QLabel(ParentWidget(owner))),
+    : TControl(owner, std::move(name), new LabelWidget(ParentWidget(owner))),
       Caption([this] { return FromQString(static_cast<QLabel*>(Widget())->text()); },
-              [this](const String& text) {
-                static_cast<QLabel*>(Widget())->setText(ToQString(text));
-                FitToText();
-              }) {
+              [this](const String& text) { static_cast<QLabel*>(Widget())->setText(ToQString(text)); }) {
   static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
-}
-
-void TLabel::ApplyFont() {
-  TControl::ApplyFont();
-  FitToText();
-}
-
-void TLabel::FitToText() {
-  const QSize needed = Widget()->sizeHint();
-  Widget()->resize(std::max(needed.width(), Width()), std::max(needed.height(), Height()));
 }
 
 TCheckBox::TCheckBox(TForm* owner, std::string name)

@@ -41,6 +41,8 @@ class TControl : public TObject {
   Property<bool> Visible;
   Property<TColor> Color;
   Property<int> TabOrder;  // -1: no tab stop
+  // What a screen reader calls the control; empty: what it derives from the caption.
+  Property<String> AccessibleName;
   TFont* const Font;
 
   TNotifyEvent OnClick;
@@ -106,12 +108,6 @@ class TLabel : public TControl {
  public:
   TLabel(TForm* owner, std::string name);
   Property<String> Caption;
-
- protected:
-  void ApplyFont() override;
-
- private:
-  void FitToText();
 };
 
 class TCheckBox : public TControl {

@@ -41,6 +41,7 @@ void TForm1::DefineControls() {
   Edit2->Text = "0";
   SetFont(Edit2, "MS UI Gothic", -24);
   Edit2->TabOrder = 0;
+  Edit2->AccessibleName = "失敗数";
 
   Button1 = CreateControl<TButton>("Button1");
   Button1->SetBounds(10, 57, 104, 37);
@@ -59,12 +60,14 @@ void TForm1::DefineControls() {
   Edit1->Text = "0";
   SetFont(Edit1, "MS UI Gothic", -24);
   Edit1->TabOrder = 3;
+  Edit1->AccessibleName = "成功数";
 
   Edit3 = CreateControl<TEdit>("Edit3");
   Edit3->SetBounds(10, 100, 74, 32);
   Edit3->Text = "";
   SetFont(Edit3, "ＭＳ Ｐゴシック", -24);
   Edit3->TabOrder = 4;
+  Edit3->AccessibleName = "成功率";
 
   Button3 = CreateControl<TButton>("Button3");
   Button3->SetBounds(10, 137, 57, 22);

@@ -96,10 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ReadCountTest,
         Reading{"LargestAccumulator", "18446744073709551615", 4294967295},
         Reading{"LargestAccumulatorLessFive", "18446744073709551610", 4294967290},
         Reading{"NegatedLargestAccumulator", "-18446744073709551615", 1},
-        // One past 64 bits, by the last digit and by the multiplication.
-        Reading{"AccumulatorOverflowsByAdding", "18446744073709551616", 4294967295},
+        // Past 64 bits by adding the last digit wraps; the digits after the
+        // wrap still count. Only a multiplication past 64 bits saturates.
+        Reading{"AccumulatorWrapsByAdding", "18446744073709551616", 0},
+        Reading{"AccumulatorWrapsByAddingThenGoesOn", "1844674407370955161642", 42},
+        Reading{"NegatedAccumulatorWrap", "-18446744073709551617", 4294967295},
         Reading{"AccumulatorOverflowsByMultiplying", "184467440737095516150", 4294967295},
-        Reading{"NegatedAccumulatorOverflow", "-18446744073709551616", 0},
+        Reading{"NegatedAccumulatorOverflow", "-184467440737095516150", 0},
         Reading{"HugeNumber", "99999999999999999999999", 4294967295},
         Reading{"NegatedHugeNumber", "-99999999999999999999999", 0},
         // Low 32 bits all zero, yet the number is far from zero.

@@ -56,7 +56,6 @@ class Accessibility : public WindowTest {
 };
 
 TEST_F(Accessibility, BoxesAreNamedForWhatTheyHold) {
-  GTEST_SKIP() << "waiting for names";
   for (const Spoken& box : kBoxes) EXPECT_EQ(Name(box.control), box.name) << box.control;
   // The names stay what the boxes hold, whatever they show.
   Click("Button1");
@@ -76,7 +75,6 @@ TEST_F(Accessibility, ButtonsLabelAndCheckBoxAreNamedByTheirCaptions) {
 }
 
 TEST_F(Accessibility, NoTwoControlsShareAName) {
-  GTEST_SKIP() << "waiting for names";
   std::vector<std::string> names;
   for (const Spoken& control : kBoxes) names.push_back(Name(control.control));
   for (const Spoken& control : kCaptioned) names.push_back(Name(control.control));

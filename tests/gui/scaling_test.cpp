@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "text_area.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -56,38 +57,6 @@ std::string Describe(const QRectF& r) {
          std::to_string(r.height()) + ")";
 }
 
-// The area, in the control's own logical coordinates, that the style draws
-// its text in.
-QRect TextArea(QWidget* widget) {
-  QStyle* style = widget->style();
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    option.state |= QStyle::State_Sunken;
-    // A line edit keeps two pixels beside its text and one above and below.
-    const QMargins margins = edit->textMargins();
-    return style->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-        .adjusted(2 + margins.left(), 1 + margins.top(), -2 - margins.right(), -1 - margins.bottom());
-  }
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.rect = button->rect();
-    option.text = button->text();
-    return style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  }
-  if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.text = box->text();
-    return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-  }
-  return widget->contentsRect();
-}
-
 // The check box's square, which is not text.
 QRect IndicatorArea(QCheckBox* box) {
   QStyleOptionButton option;
@@ -96,12 +65,6 @@ QRect IndicatorArea(QCheckBox* box) {
   return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
 }
 
-QString ShownText(QWidget* widget) {
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return QString(button->text()).remove(QLatin1Char('&'));
-  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-  return {};
-}
 
 // The widest text, in device pixels, that a control's font gives for `text`
 // on this screen: as laid out (logical advances times the ratio) and as the
@@ -261,6 +224,7 @@ TEST_F(Scaling, EveryFontGrowsByTheFactor) {
 }
 
 TEST_F(Scaling, EveryCaptionFits) {
+  DoubleClick("Edit1");  // the label and the editing buttons show only while editing
   for (const char* name : kCaptioned) ExpectShownTextFits(name);
 }
 

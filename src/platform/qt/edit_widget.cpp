@@ -1,5 +1,7 @@
 #include "platform/qt/edit_widget.hpp"
 
+#include <limits>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -50,6 +52,8 @@ EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner
   // Text arrives only by typing or pasting, as in a classic edit box.
   setAcceptDrops(false);
   setDragEnabled(false);
+  // No length limit of its own: a long paste arrives whole, to be read or refused by the program.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {

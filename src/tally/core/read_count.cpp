@@ -40,13 +40,14 @@ std::optional<std::uint32_t> ReadCount(std::string_view text)
     constexpr auto accumulatorMax = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t value = 0;
     for (; it != text.end() && IsDigit(*it); ++it) {
-        const auto digit = static_cast<std::uint64_t>(*it - '0');
-        if (value > (accumulatorMax - digit) / 10) {
-            // Once the 64-bit accumulator would overflow, the low bits mean
-            // nothing; a huge number reads as the largest count instead.
+        if (value > accumulatorMax / 10) {
+            // A number whose next power of ten no longer fits in 64 bits
+            // reads as the largest count instead.
             return negative ? std::uint32_t{0} : std::numeric_limits<std::uint32_t>::max();
         }
-        value = value * 10 + digit;
+        // Adding the digit may still pass 2^64; that wraps, as the 32-bit
+        // result does.
+        value = value * 10 + static_cast<std::uint64_t>(*it - '0');
     }
 
     // Unsigned negation wraps, so "-5" keeps the bit pattern of -5.

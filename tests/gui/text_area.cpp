@@ -1,0 +1,45 @@
+#include "text_area.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+
+QRect TextArea(QWidget* widget) {
+  QStyle* style = widget->style();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.state |= QStyle::State_Sunken;
+    // A line edit keeps two pixels beside its text and one above and below.
+    const QMargins margins = edit->textMargins();
+    return style->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        .adjusted(2 + margins.left(), 1 + margins.top(), -2 - margins.right(), -1 - margins.bottom());
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    option.text = button->text();
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.text = box->text();
+    return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+  }
+  return widget->contentsRect();
+}
+
+QString ShownText(QWidget* widget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return QString(button->text()).remove(QLatin1Char('&'));
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  return {};
+}
