@@ -28,6 +28,11 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints" | grep -q "program specified minimum size: 229 by 195" || fail "no fixed minimum: $hints"
 echo "$hints" | grep -q "program specified maximum size: 229 by 195" || fail "no fixed maximum: $hints"
 
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE || fail "cannot be minimised: $actions"
+echo "$actions" | grep -q _NET_WM_ACTION_CLOSE || fail "cannot be closed: $actions"
+if echo "$actions" | grep -q _NET_WM_ACTION_MAXIMIZE; then fail "can be maximised: $actions"; fi
+
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 before=$(xwininfo -id "$window" | awk "/Absolute upper-left X:/ {x=\$4} /Absolute upper-left Y:/ {y=\$4} END {print x \",\" y}")
 xdotool mousemove --window "$window" 122 11 click 1
