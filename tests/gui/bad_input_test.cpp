@@ -108,14 +108,19 @@ QString Repeated(const QString& piece, int length) {
 TEST_F(BadInput, AMegabyteOfDigitsIsReadAsTheLargestCount) {
   const QString megabyte = Repeated(QStringLiteral("1234567890"), kMegabyte);
   ApplyCounts(QStringLiteral("3"), QStringLiteral("2"));
-  const auto began = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+  };
   DoubleClick("Edit1");
+  const Clock::time_point began = Clock::now();
   PasteWithContextMenu("Edit1", megabyte);
+  const Clock::time_point pasted = Clock::now();
   Click("Button5");
-  const double milliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  const Clock::time_point applied = Clock::now();
   // A measurement to watch, not a pass mark.
-  std::printf("[ measured ] pasting and applying one megabyte took %.0f ms\n", milliseconds);
+  std::printf("[ measured ] one megabyte: paste %.0f ms, Apply %.0f ms\n", milliseconds(began, pasted),
+              milliseconds(pasted, applied));
   ExpectDisplay("4294967295", "2", "100.0%", 15);
 }
 
