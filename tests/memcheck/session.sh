@@ -1,0 +1,142 @@
+#!/bin/sh
+# A scripted session of the real program under valgrind memcheck. Runs inside
+# an X server of its own (scripts/memcheck starts it with xvfb-run): starts
+# openbox as the window manager, starts the program under valgrind, drives
+# it with xdotool through real mouse clicks and keys, and closes it through
+# the window manager as a user would.
+#
+#   session.sh <program> <valgrind log> <suppression file>
+#
+# Exits with the exit status of valgrind (the program's own, or 99 when
+# memcheck found an error or a definite leak), or 2 when the session could
+# not be driven as planned.
+set -eu
+program=$1
+log=$2
+suppressions=$3
+
+say() { echo "session: $*"; }
+fail() { say "$*"; exit 2; }
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+valgrind_pid=""
+cleanup() {
+  [ -n "$valgrind_pid" ] && kill "$valgrind_pid" 2>/dev/null || true
+  kill "$wm" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# The window manager is up once it has marked the root window.
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  tries=$((tries + 1))
+  [ "$tries" -le 600 ] || fail "openbox did not start"
+  kill -0 "$wm" 2>/dev/null || fail "openbox ended at start"
+  sleep 0.1
+done
+
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+  --error-exitcode=99 --child-silent-after-fork=yes --num-callers=40 --gen-suppressions=all \
+  --suppressions="$suppressions" \
+  --log-file="$log" "$program" &
+valgrind_pid=$!
+
+# Windows titled like the main window; the question box shares its title.
+windows() { xdotool search --onlyvisible --name '^Vantrelo$' 2>/dev/null || true; }
+
+# Waits until the window list has the given number of entries.
+wait_for_windows() {
+  tries=0
+  while [ "$(windows | wc -l)" -ne "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 1200 ] || fail "expected $1 window(s) named Vantrelo, saw $(windows | wc -l)"
+    kill -0 "$valgrind_pid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+}
+
+wait_for_windows 1
+window=$(windows | head -n 1)
+say "window $window is up"
+xdotool windowactivate --sync "$window"
+
+# Lets the program, slowed down by valgrind, catch up with the input queued
+# so far: a round trip through its event loop is not observable from here,
+# so a pause stands in for it.
+settle() { sleep "${1:-1}"; }
+
+# A left click at a point of the client area (229 x 195).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; settle 0.5; }
+double_click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 80 1; settle 0.5; }
+key() { xdotool key --clearmodifiers "$@"; settle 0.5; }
+type_text() { xdotool type --delay 120 "$1"; settle 0.5; }
+
+success() { click 62 75; }   # Success, 10,57 104 x 37 (Apply lies on top while editing)
+failure() { click 166 75; }  # Failure, 114,57 (Cancel while editing)
+undo() { click 38 148; }     # Undo, 10,137 57 x 22
+redo() { click 38 176; }     # Redo, 10,165 57 x 23
+edit_values() { click 134 176; }  # Edit values, 97,165 75 x 23
+reset() { click 200 176; }   # Reset, 178,165 45 x 23
+success_box() { click 57 38; }    # Edit1, 0,22 114 x 32
+failure_box() { click 171 38; }   # Edit2, 114,22 114 x 32
+always_on_top() { click 171 11; } # CheckBox1, 115,3 113 x 17
+
+# Answers the reset question with a key once the box has come up.
+answer_reset() {
+  reset
+  wait_for_windows 2
+  key "$1"
+  wait_for_windows 1
+}
+
+say "recording, undoing and redoing"
+success; success; success; failure; failure
+undo; undo; redo
+key ctrl+z; key ctrl+z; key ctrl+y
+key alt+s; key alt+f; key alt+s
+for _ in 1 2 3 4 5 6 7 8 9 10 11; do key alt+s; done
+key ctrl+z
+
+say "editing and applying"
+edit_values
+success_box; key End; type_text 12345
+failure_box; key End; type_text 678
+type_text x-9
+success         # Apply
+settle
+
+say "editing and cancelling"
+double_click 57 38
+success_box; key End; type_text 999999999999
+key BackSpace BackSpace
+failure_box; type_text 42
+failure         # Cancel
+key ctrl+z; key ctrl+y
+
+say "the always-on-top box"
+always_on_top; always_on_top
+
+say "reset, answered No (Escape) and then Yes (Enter)"
+answer_reset Escape
+answer_reset Return
+success; failure
+
+say "closing through the window manager while editing"
+double_click 171 38
+type_text 7
+settle 2
+xdotool windowactivate --sync "$window"
+key alt+F4
+
+status=0
+tries=0
+while kill -0 "$valgrind_pid" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -le 1800 ] || fail "the program did not end after the window was closed"
+  sleep 0.1
+done
+wait "$valgrind_pid" || status=$?
+valgrind_pid=""
+say "the program ended, valgrind exit status $status"
+exit "$status"
