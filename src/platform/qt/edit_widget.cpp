@@ -22,6 +22,17 @@ bool IsPrintable(const QString& text) {
   return !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7F;
 }
 
+// Replaces the selection, or inserts at the caret, the clipboard's text in
+// one step. Qt's own paste records every character for undo, which makes a
+// long paste slow and heavy.
+void PasteWhole(QLineEdit& box) {
+  const QString pasted = QGuiApplication::clipboard()->text();
+  const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+  const int replaced = box.hasSelectedText() ? static_cast<int>(box.selectedText().size()) : 0;
+  box.setText(QString(box.text()).replace(start, replaced, pasted));
+  box.setCursorPosition(start + static_cast<int>(pasted.size()));
+}
+
 struct MenuEntry {
   const char* name;
   const char* text;
@@ -40,7 +51,7 @@ constexpr MenuEntry kMenu[] = {
     {nullptr, nullptr, nullptr, nullptr},
     {"edit-cut", "切り取り(&T)", [](QLineEdit& box) { box.cut(); }, HasSelection},
     {"edit-copy", "コピー(&C)", [](QLineEdit& box) { box.copy(); }, HasSelection},
-    {"edit-paste", "貼り付け(&P)", [](QLineEdit& box) { box.paste(); }, ClipboardHasText},
+    {"edit-paste", "貼り付け(&P)", [](QLineEdit& box) { PasteWhole(box); }, ClipboardHasText},
     {"edit-delete", "削除(&D)", [](QLineEdit& box) { box.del(); }, HasSelection},
     {nullptr, nullptr, nullptr, nullptr},
     {"select-all", "すべて選択(&A)", [](QLineEdit& box) { box.selectAll(); }, HasText},
@@ -112,7 +123,7 @@ void EditWidget::PerformControlCharacter(char character) {
     case '\x01': selectAll(); break;
     case '\x03': copy(); break;
     case '\x08': backspace(); break;
-    case '\x16': paste(); break;
+    case '\x16': PasteWhole(*this); break;
     case '\x18': cut(); break;
     case '\x1A': undo(); break;
     default: break;  // Enter, Escape and other control characters do nothing
