@@ -1,11 +1,8 @@
-// Fuzz target: reading a typed count.
-//
 // Every input is read twice, by tally::ReadCount and by the plain reading
-// below, and the two must agree. The reading here works on the digit run as
-// a decimal string: it compares that string with the largest 64-bit number to
-// see whether the accumulator would overflow, and otherwise takes the value
-// modulo 2^32 digit by digit. It shares no code and no arithmetic trick with
-// the library.
+// below, and the two must agree. The reading here follows the rules step by
+// step in 128-bit arithmetic, where neither the multiplication nor the
+// addition can overflow, and applies the 64-bit limits explicitly: it shares
+// no code and no overflow test with the library.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,10 +15,14 @@
 
 namespace {
 
+__extension__ typedef unsigned __int128 Wide;
+
 // The rules, one by one: white space is exactly 0x09-0x0D and 0x20; one sign;
-// the digits '0'-'9' up to the first other byte; nothing without a digit; a
-// number that does not fit 64 bits gives the largest count, or 0 after '-';
-// otherwise the low 32 bits, negated after '-'.
+// the digits '0'-'9' up to the first other byte, accumulated as value x 10 +
+// digit in 64 bits; nothing without a digit. When the multiplication by ten
+// would pass 64 bits, reading stops with the largest count, or 0 after '-';
+// an addition of the digit that passes 64 bits wraps. The result is the low
+// 32 bits, negated after '-'.
 std::optional<std::uint32_t> ReferenceReading(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
@@ -37,25 +38,20 @@ std::optional<std::uint32_t> ReferenceReading(std::string_view text) {
     minus = text[at] == '-';
     ++at;
   }
-  std::string digits;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') digits += text[at++];
-  if (digits.empty()) return std::nullopt;
-
-  // Leading zeros do not count towards the size of the number.
-  const std::size_t first = digits.find_first_not_of('0');
-  const std::string significant = first == std::string::npos ? std::string() : digits.substr(first);
-  static const std::string kLargest64 = "18446744073709551615";
-  const bool tooLarge = significant.size() > kLargest64.size() ||
-                        (significant.size() == kLargest64.size() && significant > kLargest64);
-  if (tooLarge) return minus ? 0u : 4294967295u;
-
-  std::uint32_t low = 0;  // the value modulo 2^32, one digit at a time
-  for (const char digit : significant) {
-    low = static_cast<std::uint32_t>((static_cast<std::uint64_t>(low) * 10u + static_cast<unsigned>(digit - '0')) &
-                                     0xFFFFFFFFu);
+  const Wide kTwoTo64 = Wide{1} << 64;
+  Wide value = 0;
+  bool anyDigit = false;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    anyDigit = true;
+    if (value * 10 >= kTwoTo64) return minus ? 0u : 4294967295u;
+    value = (value * 10 + static_cast<unsigned>(text[at] - '0')) % kTwoTo64;
+    ++at;
   }
-  if (minus) low = static_cast<std::uint32_t>((0x100000000u - low) & 0xFFFFFFFFu);
-  return low;
+  if (!anyDigit) return std::nullopt;
+  const Wide kTwoTo32 = Wide{1} << 32;
+  Wide low = value % kTwoTo32;
+  if (minus) low = (kTwoTo32 - low) % kTwoTo32;
+  return static_cast<std::uint32_t>(low);
 }
 
 std::string Printable(std::string_view text) {
