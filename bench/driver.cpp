@@ -87,8 +87,10 @@ Run Spawn(const std::vector<std::string>& args) {
   close(errPipe[1]);
   // Small outputs: read stdout to its end, then stderr.
   char buffer[4096];
-  for (ssize_t n; (n = read(outPipe[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<std::size_t>(n));
-  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) run.err.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(outPipe[0], buffer, sizeof buffer)) > 0;)
+    run.out.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;)
+    run.err.append(buffer, static_cast<std::size_t>(n));
   close(outPipe[0]);
   close(errPipe[0]);
   int status = 0;
@@ -114,7 +116,8 @@ double Median(std::vector<double> values) {
 }
 
 void Fail(const std::string& what, const Run& run) {
-  std::fprintf(stderr, "%s failed (exit %d)\n%s%s", what.c_str(), run.status, run.out.c_str(), run.err.c_str());
+  std::fprintf(stderr, "%s failed (exit %d)\n%s%s", what.c_str(), run.status, run.out.c_str(),
+               run.err.c_str());
   std::exit(1);
 }
 
@@ -201,7 +204,8 @@ int main(int argc, char** argv) {
     // Instructions up to the first frame, and per record: the difference
     // between two record runs divided by the records between them.
     const auto instructionsOf = [](const std::string& program, const std::vector<std::string>& mode) {
-      std::vector<std::string> args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program};
+      std::vector<std::string> args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                       program};
       args.insert(args.end(), mode.begin(), mode.end());
       const Run run = Spawn(args);
       if (run.status != 0) Fail("callgrind " + program, run);

@@ -24,7 +24,7 @@ class QWidget;
 namespace bench {
 
 struct Subject {
-  QWidget* window = nullptr;          // the top-level widget, not yet shown
+  QWidget* window = nullptr;           // the top-level widget, not yet shown
   QAbstractButton* success = nullptr;  // records one success when clicked
   QWidget* countBox = nullptr;         // shows the success count
   std::function<void()> show;          // shows the window

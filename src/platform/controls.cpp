@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "platform/application.hpp"
 #include "platform/form.hpp"
@@ -89,7 +89,9 @@ TControl::TControl(TForm* owner, std::string name, QWidget* widget)
 
 TControl::~TControl() = default;
 
-void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+void TControl::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+}
 int TControl::Left() const { return widget_->x(); }
 int TControl::Top() const { return widget_->y(); }
 int TControl::Width() const { return widget_->width(); }

@@ -12,7 +12,7 @@ namespace platform {
 class String {
  public:
   String() = default;
-  String(const char* text) : text_(text) {}           // NOLINT(google-explicit-constructor)
+  String(const char* text) : text_(text) {}             // NOLINT(google-explicit-constructor)
   String(std::string text) : text_(std::move(text)) {}  // NOLINT(google-explicit-constructor)
 
   int Length() const;

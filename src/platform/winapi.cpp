@@ -16,7 +16,8 @@ LONG SetWindowLongA(HWND window, int index, LONG value) {
 
 bool SetWindowPos(HWND window, HWND insertAfter, int, int, int, int, UINT flags) {
   const bool stackingOnly = (flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE);
-  if (!window || !stackingOnly || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST)) return false;
+  if (!window || !stackingOnly || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST))
+    return false;
 
   QWidget* widget = window->Widget();
   Qt::WindowFlags windowFlags = widget->windowFlags();

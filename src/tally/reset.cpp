@@ -7,7 +7,8 @@
 using namespace platform;
 
 void TForm1::Button7Click(TObject*) {
-  if (Application->MessageBox("値をリセットしますか？", "Vantrelo", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (Application->MessageBox("値をリセットしますか？", "Vantrelo", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
 
   SuccessCount = 0;
   FailureCount = 0;

@@ -22,18 +22,18 @@ class TForm1 : public platform::TForm {
  public:
   TForm1();
 
-  platform::TLabel* Label1;     // "editing" indicator
-  platform::TEdit* Edit2;       // failure count
-  platform::TButton* Button1;   // Success
-  platform::TButton* Button2;   // Failure
-  platform::TEdit* Edit1;       // success count
-  platform::TEdit* Edit3;       // success rate
-  platform::TButton* Button3;   // Undo
-  platform::TButton* Button4;   // Redo
-  platform::TButton* Button7;   // Reset
-  platform::TButton* Button8;   // Edit values
-  platform::TButton* Button5;   // Apply (editing)
-  platform::TButton* Button6;   // Cancel (editing)
+  platform::TLabel* Label1;        // "editing" indicator
+  platform::TEdit* Edit2;          // failure count
+  platform::TButton* Button1;      // Success
+  platform::TButton* Button2;      // Failure
+  platform::TEdit* Edit1;          // success count
+  platform::TEdit* Edit3;          // success rate
+  platform::TButton* Button3;      // Undo
+  platform::TButton* Button4;      // Redo
+  platform::TButton* Button7;      // Reset
+  platform::TButton* Button8;      // Edit values
+  platform::TButton* Button5;      // Apply (editing)
+  platform::TButton* Button6;      // Cancel (editing)
   platform::TCheckBox* CheckBox1;  // always on top
 
   void Button1Click(platform::TObject* Sender);

@@ -33,16 +33,15 @@ constexpr std::uint32_t LargestCount = 4294967295;
 
 // volatile makes every step a real x87 operation on a stored value, so the
 // compiler can neither fold it nor keep the double in a wider register.
-std::string X87Rate(std::uint32_t successes, std::uint32_t failures)
-{
-    volatile long double s = static_cast<long double>(successes);
-    volatile long double sum = s + static_cast<long double>(failures);
-    volatile long double quotient = s / sum;
-    volatile long double percent = quotient * 100;
-    volatile double rounded = static_cast<double>(percent);
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%.1f%%", rounded);
-    return text.data();
+std::string X87Rate(std::uint32_t successes, std::uint32_t failures) {
+  volatile long double s = static_cast<long double>(successes);
+  volatile long double sum = s + static_cast<long double>(failures);
+  volatile long double quotient = s / sum;
+  volatile long double percent = quotient * 100;
+  volatile double rounded = static_cast<double>(percent);
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%.1f%%", rounded);
+  return text.data();
 }
 
 #ifdef VANTRELO_HAVE_THREAD_LOCALE
@@ -50,101 +49,93 @@ std::string X87Rate(std::uint32_t successes, std::uint32_t failures)
 // code is run under it to show that the locale cannot reach its output; the
 // reference is always printed in the C locale.
 class CommaLocale {
-public:
-    CommaLocale()
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                                 "fr_FR", "ru_RU.UTF-8", "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8"}) {
-            locale_t candidate = newlocale(LC_ALL_MASK, name, locale_t{});
-            if (candidate == locale_t{}) {
-                continue;
-            }
-            if (std::string(nl_langinfo_l(RADIXCHAR, candidate)) == ",") {
-                locale_ = candidate;
-                name_ = name;
-                return;
-            }
-            freelocale(candidate);
-        }
+ public:
+  CommaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR",
+                             "ru_RU.UTF-8", "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8"}) {
+      locale_t candidate = newlocale(LC_ALL_MASK, name, locale_t{});
+      if (candidate == locale_t{}) {
+        continue;
+      }
+      if (std::string(nl_langinfo_l(RADIXCHAR, candidate)) == ",") {
+        locale_ = candidate;
+        name_ = name;
+        return;
+      }
+      freelocale(candidate);
     }
-    ~CommaLocale()
-    {
-        if (locale_ != locale_t{}) {
-            freelocale(locale_);
-        }
+  }
+  ~CommaLocale() {
+    if (locale_ != locale_t{}) {
+      freelocale(locale_);
     }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
 
-    std::string FormatRate(std::uint32_t successes, std::uint32_t failures) const
-    {
-        if (locale_ == locale_t{}) {
-            return tally::FormatRate(successes, failures);
-        }
-        const locale_t previous = uselocale(locale_);
-        std::string text = tally::FormatRate(successes, failures);
-        uselocale(previous);
-        return text;
+  std::string FormatRate(std::uint32_t successes, std::uint32_t failures) const {
+    if (locale_ == locale_t{}) {
+      return tally::FormatRate(successes, failures);
     }
+    const locale_t previous = uselocale(locale_);
+    std::string text = tally::FormatRate(successes, failures);
+    uselocale(previous);
+    return text;
+  }
 
-    const std::string& Name() const { return name_; }
+  const std::string& Name() const { return name_; }
 
-private:
-    locale_t locale_{};
-    std::string name_;
+ private:
+  locale_t locale_{};
+  std::string name_;
 };
 #else
 class CommaLocale {
-public:
-    std::string FormatRate(std::uint32_t successes, std::uint32_t failures) const
-    {
-        return tally::FormatRate(successes, failures);
-    }
-    const std::string& Name() const { return name_; }
+ public:
+  std::string FormatRate(std::uint32_t successes, std::uint32_t failures) const {
+    return tally::FormatRate(successes, failures);
+  }
+  const std::string& Name() const { return name_; }
 
-private:
-    std::string name_;
+ private:
+  std::string name_;
 };
 #endif
 
 class FormatRateX87Test : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        commaLocale_ = new CommaLocale;
-        if (commaLocale_->Name().empty()) {
-            std::cout << "No locale with a decimal comma is installed; rates are compared in the C locale only\n";
-        } else {
-            std::cout << "Rates are computed under the locale " << commaLocale_->Name() << '\n';
-        }
+ protected:
+  static void SetUpTestSuite() {
+    commaLocale_ = new CommaLocale;
+    if (commaLocale_->Name().empty()) {
+      std::cout << "No locale with a decimal comma is installed; rates are compared in the C locale only\n";
+    } else {
+      std::cout << "Rates are computed under the locale " << commaLocale_->Name() << '\n';
     }
-    static void TearDownTestSuite()
-    {
-        delete commaLocale_;
-        commaLocale_ = nullptr;
-    }
+  }
+  static void TearDownTestSuite() {
+    delete commaLocale_;
+    commaLocale_ = nullptr;
+  }
 
-    void Compare(std::uint32_t successes, std::uint32_t failures)
-    {
-        const std::string expected = X87Rate(successes, failures);
-        const std::string actual = commaLocale_->FormatRate(successes, failures);
-        if (actual != expected) {
-            if (++mismatches_ <= 5) {
-                firstMismatches_ << "\n  (" << successes << ", " << failures << "): x87 \"" << expected
-                                 << "\", FormatRate \"" << actual << "\"";
-            }
-        }
+  void Compare(std::uint32_t successes, std::uint32_t failures) {
+    const std::string expected = X87Rate(successes, failures);
+    const std::string actual = commaLocale_->FormatRate(successes, failures);
+    if (actual != expected) {
+      if (++mismatches_ <= 5) {
+        firstMismatches_ << "\n  (" << successes << ", " << failures << "): x87 \"" << expected
+                         << "\", FormatRate \"" << actual << "\"";
+      }
     }
+  }
 
-    void ExpectNoMismatch() const
-    {
-        EXPECT_EQ(mismatches_, 0U) << "first mismatches:" << firstMismatches_.str();
-    }
+  void ExpectNoMismatch() const {
+    EXPECT_EQ(mismatches_, 0U) << "first mismatches:" << firstMismatches_.str();
+  }
 
-private:
-    static CommaLocale* commaLocale_;
-    std::uint64_t mismatches_ = 0;
-    std::ostringstream firstMismatches_;
+ private:
+  static CommaLocale* commaLocale_;
+  std::uint64_t mismatches_ = 0;
+  std::ostringstream firstMismatches_;
 };
 
 CommaLocale* FormatRateX87Test::commaLocale_ = nullptr;
@@ -153,139 +144,145 @@ CommaLocale* FormatRateX87Test::commaLocale_ = nullptr;
 // Draws are taken straight from the engine rather than through the standard
 // distributions, whose results differ between library implementations.
 class Draws {
-public:
-    std::uint32_t Any() { return static_cast<std::uint32_t>(engine_() >> 32); }
-    std::uint64_t Below(std::uint64_t bound) { return engine_() % bound; }
-    bool Coin() { return (engine_() & 1) != 0; }
+ public:
+  std::uint32_t Any() { return static_cast<std::uint32_t>(engine_() >> 32); }
+  std::uint64_t Below(std::uint64_t bound) { return engine_() % bound; }
+  bool Coin() { return (engine_() & 1) != 0; }
 
-    // Spread over every order of magnitude, not crowded near the top.
-    std::uint64_t AnyMagnitudeUpTo(std::uint64_t limit)
-    {
-        const std::uint64_t shifted = (engine_() % limit) >> Below(32);
-        return shifted + 1;
-    }
+  // Spread over every order of magnitude, not crowded near the top.
+  std::uint64_t AnyMagnitudeUpTo(std::uint64_t limit) {
+    const std::uint64_t shifted = (engine_() % limit) >> Below(32);
+    return shifted + 1;
+  }
 
-    std::uint32_t Near(std::uint32_t centre, std::uint32_t spread)
-    {
-        const auto offset = static_cast<std::int64_t>(Below(2 * std::uint64_t{spread} + 1)) - spread;
-        const std::int64_t value = static_cast<std::int64_t>(centre) + offset;
-        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, LargestCount));
-    }
+  std::uint32_t Near(std::uint32_t centre, std::uint32_t spread) {
+    const auto offset = static_cast<std::int64_t>(Below(2 * std::uint64_t{spread} + 1)) - spread;
+    const std::int64_t value = static_cast<std::int64_t>(centre) + offset;
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, LargestCount));
+  }
 
-private:
-    std::mt19937_64 engine_{0x76616e7472656c6fULL};
+ private:
+  std::mt19937_64 engine_{0x76616e7472656c6fULL};
 };
 
-TEST_F(FormatRateX87Test, AgreesOnEveryPairUpTo2000)
-{
-    for (std::uint32_t successes = 0; successes <= 2000; ++successes) {
-        for (std::uint32_t failures = 0; failures <= 2000; ++failures) {
-            if (successes != 0 || failures != 0) {
-                Compare(successes, failures);
-            }
-        }
-    }
-    ExpectNoMismatch();
-}
-
-TEST_F(FormatRateX87Test, AgreesOnHandPickedPairs)
-{
-    const std::pair<std::uint32_t, std::uint32_t> pairs[] = {
-        {1, 2}, {2, 1}, {5, 0}, {0, 7}, {1, 15}, {23, 57}, {49, 31}, {1333, 667}, {7, 1993}, {9, 1991},
-        {LargestCount, LargestCount}, {LargestCount, 1}, {1, LargestCount}, {LargestCount, 0}, {0, LargestCount},
-    };
-    for (const auto& [successes, failures] : pairs) {
+TEST_F(FormatRateX87Test, AgreesOnEveryPairUpTo2000) {
+  for (std::uint32_t successes = 0; successes <= 2000; ++successes) {
+    for (std::uint32_t failures = 0; failures <= 2000; ++failures) {
+      if (successes != 0 || failures != 0) {
         Compare(successes, failures);
+      }
     }
-    ExpectNoMismatch();
+  }
+  ExpectNoMismatch();
 }
 
-TEST_F(FormatRateX87Test, AgreesOnAMillionPairsOverTheWholeRange)
-{
-    constexpr std::uint32_t billion = 1000000000;
-    Draws draw;
-    for (int i = 0; i < 1000000; ++i) {
-        std::uint32_t a = 0;
-        std::uint32_t b = 0;
-        switch (i % 5) {
-        case 0:  // anywhere
-            a = draw.Any();
-            b = draw.Any();
-            break;
-        case 1:  // both near the largest count, where the sum needs 33 bits
-            a = draw.Near(LargestCount, 100000);
-            b = draw.Near(LargestCount, 100000);
-            break;
-        case 2:  // both near a billion, where the count boxes switch font size
-            a = draw.Near(billion, 100000);
-            b = draw.Near(billion, 100000);
-            break;
-        case 3:  // a few against very many: rates near 0% and 100%
-            a = static_cast<std::uint32_t>(draw.Below(2001));
-            b = draw.Coin() ? draw.Any() : draw.Near(LargestCount, 1000);
-            break;
-        default:  // one near a billion, the other near the largest count
-            a = draw.Near(billion, 1000);
-            b = draw.Near(LargestCount, 1000);
-            break;
-        }
-        if (draw.Coin()) {
-            std::swap(a, b);
-        }
-        if (a != 0 || b != 0) {
-            Compare(a, b);
-        }
+TEST_F(FormatRateX87Test, AgreesOnHandPickedPairs) {
+  const std::pair<std::uint32_t, std::uint32_t> pairs[] = {
+      {1, 2},
+      {2, 1},
+      {5, 0},
+      {0, 7},
+      {1, 15},
+      {23, 57},
+      {49, 31},
+      {1333, 667},
+      {7, 1993},
+      {9, 1991},
+      {LargestCount, LargestCount},
+      {LargestCount, 1},
+      {1, LargestCount},
+      {LargestCount, 0},
+      {0, LargestCount},
+  };
+  for (const auto& [successes, failures] : pairs) {
+    Compare(successes, failures);
+  }
+  ExpectNoMismatch();
+}
+
+TEST_F(FormatRateX87Test, AgreesOnAMillionPairsOverTheWholeRange) {
+  constexpr std::uint32_t billion = 1000000000;
+  Draws draw;
+  for (int i = 0; i < 1000000; ++i) {
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    switch (i % 5) {
+      case 0:  // anywhere
+        a = draw.Any();
+        b = draw.Any();
+        break;
+      case 1:  // both near the largest count, where the sum needs 33 bits
+        a = draw.Near(LargestCount, 100000);
+        b = draw.Near(LargestCount, 100000);
+        break;
+      case 2:  // both near a billion, where the count boxes switch font size
+        a = draw.Near(billion, 100000);
+        b = draw.Near(billion, 100000);
+        break;
+      case 3:  // a few against very many: rates near 0% and 100%
+        a = static_cast<std::uint32_t>(draw.Below(2001));
+        b = draw.Coin() ? draw.Any() : draw.Near(LargestCount, 1000);
+        break;
+      default:  // one near a billion, the other near the largest count
+        a = draw.Near(billion, 1000);
+        b = draw.Near(LargestCount, 1000);
+        break;
     }
-    ExpectNoMismatch();
+    if (draw.Coin()) {
+      std::swap(a, b);
+    }
+    if (a != 0 || b != 0) {
+      Compare(a, b);
+    }
+  }
+  ExpectNoMismatch();
 }
 
 // Rates within 1e-9 of a rounding boundary such as 28.75%, where the digit
 // shown depends on the last bits of every rounding step. The boundary b / 20 %
 // (b odd) is hit exactly by totals that are multiples of 2000 / gcd(b, 2000),
 // and nearly by large totals whose closest success count lands almost on it.
-TEST_F(FormatRateX87Test, AgreesNearEveryHalfTenth)
-{
-    Draws draw;
-    std::uint64_t nearTies = 0;
-    std::uint64_t exactTies = 0;
-    for (std::uint64_t boundary = 1; boundary < 2000; boundary += 2) {
-        auto tryTotal = [&](std::uint64_t total) {
-            const std::uint64_t successes = (boundary * total + 1000) / 2000;
-            const auto distance = static_cast<std::int64_t>(2000 * successes) -
-                                  static_cast<std::int64_t>(boundary * total);
-            // |100 s / total - boundary / 20| < 1e-9, in integers.
-            const auto magnitude = static_cast<std::uint64_t>(distance < 0 ? -distance : distance);
-            if (magnitude * 50000000 < total) {
-                ++nearTies;
-                exactTies += distance == 0 ? 1 : 0;
-                Compare(static_cast<std::uint32_t>(successes), static_cast<std::uint32_t>(total - successes));
-            }
-        };
+TEST_F(FormatRateX87Test, AgreesNearEveryHalfTenth) {
+  Draws draw;
+  std::uint64_t nearTies = 0;
+  std::uint64_t exactTies = 0;
+  for (std::uint64_t boundary = 1; boundary < 2000; boundary += 2) {
+    auto tryTotal = [&](std::uint64_t total) {
+      const std::uint64_t successes = (boundary * total + 1000) / 2000;
+      const auto distance =
+          static_cast<std::int64_t>(2000 * successes) - static_cast<std::int64_t>(boundary * total);
+      // |100 s / total - boundary / 20| < 1e-9, in integers.
+      const auto magnitude = static_cast<std::uint64_t>(distance < 0 ? -distance : distance);
+      if (magnitude * 50000000 < total) {
+        ++nearTies;
+        exactTies += distance == 0 ? 1 : 0;
+        Compare(static_cast<std::uint32_t>(successes), static_cast<std::uint32_t>(total - successes));
+      }
+    };
 
-        const std::uint64_t gcd = std::gcd(boundary, std::uint64_t{2000});
-        const std::uint64_t tieStep = 2000 / gcd;
-        for (int i = 0; i < 40; ++i) {
-            tryTotal(tieStep * draw.AnyMagnitudeUpTo(LargestCount / tieStep));
-        }
-        // Large totals make near misses likely: the tolerance grows with the total.
-        for (int i = 0; i < 400; ++i) {
-            tryTotal(draw.AnyMagnitudeUpTo(LargestCount));
-            tryTotal(std::max<std::uint64_t>(draw.Any(), 1));
-        }
+    const std::uint64_t gcd = std::gcd(boundary, std::uint64_t{2000});
+    const std::uint64_t tieStep = 2000 / gcd;
+    for (int i = 0; i < 40; ++i) {
+      tryTotal(tieStep * draw.AnyMagnitudeUpTo(LargestCount / tieStep));
     }
-    std::cout << "Compared " << nearTies << " rates within 1e-9 of a half tenth, " << exactTies
-              << " of them exactly on it\n";
-    EXPECT_GT(nearTies, 0U);
-    ExpectNoMismatch();
+    // Large totals make near misses likely: the tolerance grows with the total.
+    for (int i = 0; i < 400; ++i) {
+      tryTotal(draw.AnyMagnitudeUpTo(LargestCount));
+      tryTotal(std::max<std::uint64_t>(draw.Any(), 1));
+    }
+  }
+  std::cout << "Compared " << nearTies << " rates within 1e-9 of a half tenth, " << exactTies
+            << " of them exactly on it\n";
+  EXPECT_GT(nearTies, 0U);
+  ExpectNoMismatch();
 }
 
 }  // namespace
 
 #else
 
-TEST(FormatRateX87Test, NeedsX87LongDouble)
-{
-    GTEST_SKIP() << "long double is not the x87 80-bit type on this compiler";
+TEST(FormatRateX87Test, NeedsX87LongDouble) {
+  GTEST_SKIP() << "long double is not the x87 80-bit type on this compiler";
 }
 
 #endif

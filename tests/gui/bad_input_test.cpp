@@ -32,7 +32,8 @@ class BadInput : public WindowTest {
     Click("Button5");
   }
 
-  void ExpectDisplay(const std::string& successes, const std::string& failures, const std::string& rate, int points) {
+  void ExpectDisplay(const std::string& successes, const std::string& failures, const std::string& rate,
+                     int points) {
     EXPECT_EQ(Text("Edit1"), successes);
     EXPECT_EQ(Text("Edit2"), failures);
     EXPECT_EQ(Text("Edit3"), rate);
@@ -76,7 +77,8 @@ const PasteCase kPasteCases[] = {
     // the digit added after it wraps the 64-bit sum, and reading goes on.
     {"TwoToTheSixtyFourWrapsToZero", QStringLiteral("18446744073709551616"), "0", "0.0%", 18},
     {"DigitsAfterTheSixtyFourBitWrapAreRead", QStringLiteral("1844674407370955161642"), "42", "95.5%", 18},
-    {"MultiplyingPastSixtyFourBitsStops", QStringLiteral("184467440737095516150"), "4294967295", "100.0%", 15},
+    {"MultiplyingPastSixtyFourBitsStops", QStringLiteral("184467440737095516150"), "4294967295", "100.0%",
+     15},
     {"NulAfterDigits", WithNul(u"12", u"34"), "12", "85.7%", 18},
     {"NulBeforeDigits", WithNul(u"", u"12"), "3", "60.0%", 18},
     {"NulAlone", WithNul(u"", u""), "3", "60.0%", 18},

@@ -13,10 +13,8 @@ namespace {
 
 // Table rows print as their names.
 template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 using handler_steps::Clicks;
 using handler_steps::CtrlY;
@@ -113,8 +111,11 @@ const Typing kTypings[] = {
     {"MnemonicLetters", "s4f", "4"},
     {"MinusSign", "-5", "5"},
     {"PlusPointAndSpace", "+1.5 ", "15"},
-    {"FullWidthDigit", "\xEF\xBC\x91" "2", "2"},        // "１2"
-    {"KanaAndPercent", "\xE3\x81\x82%9", "9"},          // "あ%9"
+    {"FullWidthDigit",
+     "\xEF\xBC\x91"
+     "2",
+     "2"},                                      // "１2"
+    {"KanaAndPercent", "\xE3\x81\x82%9", "9"},  // "あ%9"
     {"LeadingZeros", "007", "007"},
 };
 
@@ -132,7 +133,8 @@ TEST_P(KeyFilter, LetsOnlyDigitsIntoAShortBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, KeyFilter,
-                         ::testing::Combine(::testing::Values("Edit1", "Edit2"), ::testing::ValuesIn(kTypings)),
+                         ::testing::Combine(::testing::Values("Edit1", "Edit2"),
+                                            ::testing::ValuesIn(kTypings)),
                          [](const auto& param) {
                            return std::string(std::get<0>(param.param)) + std::get<1>(param.param).name;
                          });
@@ -168,11 +170,14 @@ INSTANTIATE_TEST_SUITE_P(Handlers, KeyFilterPerBox,
 
 TEST_F(WindowTest, DoubleByteCharactersCountTwoTowardsTheNineTypedDigits) {
   DoubleClick("Edit1");
-  PasteWithContextMenu("Edit1", QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94"));  // １２３４
+  PasteWithContextMenu("Edit1",
+                       QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94"));  // １２３４
   Focus("Edit1");
   Key(Qt::Key_End);
   Type("56");
-  EXPECT_EQ(Text("Edit1"), "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94" "5");
+  EXPECT_EQ(Text("Edit1"),
+            "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94"
+            "5");
 }
 
 // The box's own clipboard, select-all and undo keys arrive as control
@@ -226,7 +231,10 @@ const Applied kApplied[] = {
     {"TwoToTheThirtySecondWraps", "4294967296", "007", "0", "7", "0.0%", 18},
     {"MinusWrapsBelowZero", "-5", "abc", "4294967291", "5", "100.0%", 15},
     {"LoneMinusAndFullWidthDigits", "-", "\xEF\xBC\x91\xEF\xBC\x92", "3", "5", "37.5%", 18},
-    {"TwoSignsAndFullWidthSpace", "+-5", "\xE3\x80\x80" "5", "3", "5", "37.5%", 18},
+    {"TwoSignsAndFullWidthSpace", "+-5",
+     "\xE3\x80\x80"
+     "5",
+     "3", "5", "37.5%", 18},
     {"EmptyBoxes", "", "", "3", "5", "37.5%", 18},
     {"TabAndBeyondSixtyFourBits", "\t 42", "99999999999999999999999", "42", "4294967295", "0.0%", 15},
     {"NegativeBeyondSixtyFourBits", "-99999999999999999999999", "0", "0", "0", "", 18},
@@ -279,8 +287,8 @@ TEST_F(WindowTest, ApplySetsTheFontByTheLargestCount) {
     int points;
   };
   const Application kApplications[] = {
-      {"1000000000", "0", 15}, {"5", "6", 18}, {"0", "4294967295", 15},
-      {"", "", 15},            {"999999999", "999999999", 18}, {"12345678901", "", 15},
+      {"1000000000", "0", 15},        {"5", "6", 18},          {"0", "4294967295", 15}, {"", "", 15},
+      {"999999999", "999999999", 18}, {"12345678901", "", 15},
   };
   for (const Application& step : kApplications) {
     SCOPED_TRACE(testing::Message() << step.successes << " / " << step.failures);

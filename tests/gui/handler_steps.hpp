@@ -23,11 +23,21 @@ inline const QColor kWhite(0xFF, 0xFF, 0xFF);
 inline void Clicks(WindowTest& window, std::string_view steps) {
   for (const char step : steps) {
     switch (step) {
-      case 'S': window.Click("Button1"); break;
-      case 'F': window.Click("Button2"); break;
-      case 'U': window.Click("Button3"); break;
-      case 'R': window.Click("Button4"); break;
-      default: ADD_FAILURE() << "unknown step " << step; break;
+      case 'S':
+        window.Click("Button1");
+        break;
+      case 'F':
+        window.Click("Button2");
+        break;
+      case 'U':
+        window.Click("Button3");
+        break;
+      case 'R':
+        window.Click("Button4");
+        break;
+      default:
+        ADD_FAILURE() << "unknown step " << step;
+        break;
     }
   }
 }
@@ -48,11 +58,12 @@ struct Display {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Display& d) {
-  return out << "{" << d.successes << " / " << d.failures << " rate '" << d.rate << "' boxes " << d.successBoxOn
-             << d.failureBoxOn << " S" << d.successOn << " F" << d.failureOn << " U" << d.undoOn << " R" << d.redoOn
-             << " reset" << d.resetOn << " edit" << d.editValuesOn << " editing" << d.editing << " " << d.points
-             << "pt " << d.successBoxHeight << "/" << d.failureBoxHeight << "px "
-             << d.successBoxColor.name().toStdString() << "/" << d.failureBoxColor.name().toStdString() << "}";
+  return out << "{" << d.successes << " / " << d.failures << " rate '" << d.rate << "' boxes "
+             << d.successBoxOn << d.failureBoxOn << " S" << d.successOn << " F" << d.failureOn << " U"
+             << d.undoOn << " R" << d.redoOn << " reset" << d.resetOn << " edit" << d.editValuesOn
+             << " editing" << d.editing << " " << d.points << "pt " << d.successBoxHeight << "/"
+             << d.failureBoxHeight << "px " << d.successBoxColor.name().toStdString() << "/"
+             << d.failureBoxColor.name().toStdString() << "}";
 }
 
 inline Display Read(const WindowTest& window) {

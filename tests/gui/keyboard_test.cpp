@@ -16,24 +16,15 @@ struct MnemonicCase {
 // Alt+letter works from anywhere; the bare letter only where the focus does
 // not take typed characters; Ctrl+letter never.
 const MnemonicCase kMnemonicCases[] = {
-    {"Edit1", Qt::Key_S, Qt::AltModifier, true},
-    {"Edit1", Qt::Key_S, Qt::NoModifier, false},
-    {"Edit1", Qt::Key_S, Qt::ShiftModifier, false},
-    {"Edit1", Qt::Key_S, Qt::ControlModifier, false},
-    {"Edit3", Qt::Key_S, Qt::AltModifier, true},
-    {"Button2", Qt::Key_S, Qt::AltModifier, true},
-    {"Button2", Qt::Key_S, Qt::NoModifier, true},
-    {"Button2", Qt::Key_S, Qt::ShiftModifier, true},
-    {"Button2", Qt::Key_S, Qt::ControlModifier, false},
-    {"CheckBox1", Qt::Key_S, Qt::AltModifier, true},
-    {"CheckBox1", Qt::Key_S, Qt::NoModifier, true},
-    {"CheckBox1", Qt::Key_S, Qt::ShiftModifier, true},
-    {"CheckBox1", Qt::Key_S, Qt::ControlModifier, false},
-    {"Form1", Qt::Key_S, Qt::AltModifier, true},
-    {"Form1", Qt::Key_S, Qt::NoModifier, true},
-    {"Form1", Qt::Key_S, Qt::ShiftModifier, true},
-    {"Form1", Qt::Key_S, Qt::ControlModifier, false},
-    {"Button2", Qt::Key_X, Qt::AltModifier, false},
+    {"Edit1", Qt::Key_S, Qt::AltModifier, true},          {"Edit1", Qt::Key_S, Qt::NoModifier, false},
+    {"Edit1", Qt::Key_S, Qt::ShiftModifier, false},       {"Edit1", Qt::Key_S, Qt::ControlModifier, false},
+    {"Edit3", Qt::Key_S, Qt::AltModifier, true},          {"Button2", Qt::Key_S, Qt::AltModifier, true},
+    {"Button2", Qt::Key_S, Qt::NoModifier, true},         {"Button2", Qt::Key_S, Qt::ShiftModifier, true},
+    {"Button2", Qt::Key_S, Qt::ControlModifier, false},   {"CheckBox1", Qt::Key_S, Qt::AltModifier, true},
+    {"CheckBox1", Qt::Key_S, Qt::NoModifier, true},       {"CheckBox1", Qt::Key_S, Qt::ShiftModifier, true},
+    {"CheckBox1", Qt::Key_S, Qt::ControlModifier, false}, {"Form1", Qt::Key_S, Qt::AltModifier, true},
+    {"Form1", Qt::Key_S, Qt::NoModifier, true},           {"Form1", Qt::Key_S, Qt::ShiftModifier, true},
+    {"Form1", Qt::Key_S, Qt::ControlModifier, false},     {"Button2", Qt::Key_X, Qt::AltModifier, false},
 };
 
 class Mnemonic : public WindowTest, public ::testing::WithParamInterface<MnemonicCase> {};
@@ -69,7 +60,8 @@ TEST_F(WindowTest, MnemonicsReachSuccessAndFailureUnderApplyAndCancel) {
 }
 
 TEST_F(WindowTest, NoOtherCaptionHasAMnemonic) {
-  for (Qt::Key key : {Qt::Key_Y, Qt::Key_N, Qt::Key_U, Qt::Key_R, Qt::Key_E, Qt::Key_A}) Key(key, Qt::AltModifier);
+  for (Qt::Key key : {Qt::Key_Y, Qt::Key_N, Qt::Key_U, Qt::Key_R, Qt::Key_E, Qt::Key_A})
+    Key(key, Qt::AltModifier);
   EXPECT_FALSE(Shown("Button5"));
   EXPECT_EQ(Text("Edit3"), "");
   EXPECT_FALSE(CheckBox()->isChecked());
@@ -146,19 +138,21 @@ class TabWalk : public WindowTest {
 using Names = std::vector<std::string>;
 
 TEST_F(TabWalk, SkipsDisabledAndHiddenControls) {
-  EXPECT_EQ(Tabs(8), (Names{"Button2", "Edit1", "Edit3", "Button7", "Button8", "CheckBox1", "Edit2", "Button1"}));
+  EXPECT_EQ(Tabs(8),
+            (Names{"Button2", "Edit1", "Edit3", "Button7", "Button8", "CheckBox1", "Edit2", "Button1"}));
 }
 
 TEST_F(TabWalk, StopsOnUndoOnceItIsEnabled) {
   Key(Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(Tabs(9),
-            (Names{"Button2", "Edit1", "Edit3", "Button3", "Button7", "Button8", "CheckBox1", "Edit2", "Button1"}));
+  EXPECT_EQ(Tabs(9), (Names{"Button2", "Edit1", "Edit3", "Button3", "Button7", "Button8", "CheckBox1",
+                            "Edit2", "Button1"}));
 }
 
 TEST_F(TabWalk, WhileEditingStopsOnCoveredButtonsToo) {
   DoubleClick("Edit1");
   ASSERT_EQ(FocusName(), "Edit1");
-  EXPECT_EQ(Tabs(8), (Names{"Edit3", "Button5", "Button6", "CheckBox1", "Edit2", "Button1", "Button2", "Edit1"}));
+  EXPECT_EQ(Tabs(8),
+            (Names{"Edit3", "Button5", "Button6", "CheckBox1", "Edit2", "Button1", "Button2", "Edit1"}));
 }
 
 TEST_F(TabWalk, BackwardsIsTheReverseOrder) {

@@ -23,11 +23,14 @@ struct SeedCase {
   std::size_t steps;
 };
 
-void PrintTo(const SeedCase& c, std::ostream* out) { *out << "seed " << c.seed << ", " << c.steps << " steps"; }
+void PrintTo(const SeedCase& c, std::ostream* out) {
+  *out << "seed " << c.seed << ", " << c.steps << " steps";
+}
 
 std::string CaseName(const ::testing::TestParamInfo<SeedCase>& c) {
   static constexpr const char* kStarts[] = {"FromTheStart", "NearABillion", "NearTheLargest", "NearBoth"};
-  return std::string(kStarts[model::Generator::StartKind(c.param.seed)]) + "Seed" + std::to_string(c.param.seed);
+  return std::string(kStarts[model::Generator::StartKind(c.param.seed)]) + "Seed" +
+         std::to_string(c.param.seed);
 }
 
 class ModelCheck : public ::testing::TestWithParam<SeedCase> {};
@@ -89,9 +92,9 @@ int LongRun(int argc, char** argv) {
     ++runs;
     for (std::size_t e = 0; e < events.size(); ++e) events[e] += result.events[e];
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("seed %llu: %zu steps %s; %zu steps in %zu runs, %.0f steps/s\n", static_cast<unsigned long long>(seed),
-                result.stepsRun, result.clean ? "clean" : "DIVERGED", done, runs,
-                seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
+    std::printf("seed %llu: %zu steps %s; %zu steps in %zu runs, %.0f steps/s\n",
+                static_cast<unsigned long long>(seed), result.stepsRun, result.clean ? "clean" : "DIVERGED",
+                done, runs, seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
     std::fflush(stdout);
     if (!result.clean) {
       ++failed;

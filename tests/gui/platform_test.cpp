@@ -52,7 +52,8 @@ class Question : public WindowTest, public ::testing::WithParamInterface<Questio
 TEST_P(Question, ReturnsTheClassicAnswerCode) {
   MessageBoxSeen seen;
   AnswerNextMessageBox(QString::fromUtf8(GetParam().answer), &seen);
-  const int result = Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
+  const int result =
+      Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
   EXPECT_EQ(result, GetParam().result);
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
@@ -62,13 +63,15 @@ TEST_P(Question, ReturnsTheClassicAnswerCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Application, Question,
-                         ::testing::Values(QuestionCase{"はい", platform::IDYES}, QuestionCase{"いいえ", platform::IDNO}));
+                         ::testing::Values(QuestionCase{"はい", platform::IDYES},
+                                           QuestionCase{"いいえ", platform::IDNO}));
 
 TEST_F(WindowTest, EscapeInAQuestionAnswersNo) {
   QTimer::singleShot(0, [] {
     if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
   });
-  EXPECT_EQ(Application->MessageBox("?", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION), platform::IDNO);
+  EXPECT_EQ(Application->MessageBox("?", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION),
+            platform::IDNO);
 }
 
 // A window with one button whose click runs whatever the test asks.

@@ -9,10 +9,8 @@ namespace {
 
 // Table rows print as their names.
 template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 using handler_steps::Clicks;
 using handler_steps::Display;
@@ -26,8 +24,8 @@ struct RecordedCounts {
 };
 
 const RecordedCounts kRecordedCounts[] = {
-    {"S", "1", "0", "100.0%"},   {"F", "0", "1", "0.0%"},     {"SF", "1", "1", "50.0%"},
-    {"SFF", "1", "2", "33.3%"},  {"FSS", "2", "1", "66.7%"},  {"SSSFFFFFFF", "3", "7", "30.0%"},
+    {"S", "1", "0", "100.0%"},  {"F", "0", "1", "0.0%"},    {"SF", "1", "1", "50.0%"},
+    {"SFF", "1", "2", "33.3%"}, {"FSS", "2", "1", "66.7%"}, {"SSSFFFFFFF", "3", "7", "30.0%"},
 };
 
 class Recording : public WindowTest, public ::testing::WithParamInterface<RecordedCounts> {};

@@ -8,10 +8,8 @@ namespace {
 
 // Table rows print as their names.
 template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 using handler_steps::Clicks;
 using handler_steps::CtrlY;
@@ -38,7 +36,8 @@ TEST_F(WindowTest, ResetAsksItsQuestion) {
   EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
   EXPECT_EQ(seen.text, QString::fromUtf8("値をリセットしますか？"));
   EXPECT_EQ(seen.icon, QMessageBox::Question);
-  EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("いいえ(&N)")}));
+  EXPECT_EQ(seen.buttonsLeftToRight,
+            (std::vector<QString>{QString::fromUtf8("はい(&Y)"), QString::fromUtf8("いいえ(&N)")}));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -96,8 +95,8 @@ TEST_P(ResetFrom, AnsweredYesShowsTheStartAgain) {
 
   AnswerNextMessageBox(kYes);
   Click("Button7");
-  const Display start{"0",  "0",  "", true, true, true, true, false, false, true, true,
-                      false, 18, 32, 32, boxColour, boxColour};
+  const Display start{"0",  "0",  "",    true, true, true, true,      false,    false,
+                      true, true, false, 18,   32,   32,   boxColour, boxColour};
   EXPECT_EQ(Read(*this), start);
   EXPECT_EQ(WindowFocus(*this), "Button7");
   EXPECT_TRUE(CheckBox()->isChecked());

@@ -38,10 +38,12 @@ struct Design {
 };
 
 const Design kDesign[] = {
-    {"Label1", {0, 0, 97, 19}, 19},     {"Edit2", {114, 22, 114, 32}, 24},  {"Button1", {10, 57, 104, 37}, 24},
-    {"Button2", {114, 57, 104, 37}, 24}, {"Edit1", {0, 22, 114, 32}, 24},    {"Edit3", {10, 100, 74, 32}, 24},
-    {"Button3", {10, 137, 57, 22}, 12},  {"Button4", {10, 165, 57, 23}, 12}, {"Button7", {178, 165, 45, 23}, 12},
-    {"Button8", {97, 165, 75, 23}, 12},  {"Button5", {10, 57, 104, 37}, 24}, {"Button6", {114, 57, 104, 37}, 21},
+    {"Label1", {0, 0, 97, 19}, 19},       {"Edit2", {114, 22, 114, 32}, 24},
+    {"Button1", {10, 57, 104, 37}, 24},   {"Button2", {114, 57, 104, 37}, 24},
+    {"Edit1", {0, 22, 114, 32}, 24},      {"Edit3", {10, 100, 74, 32}, 24},
+    {"Button3", {10, 137, 57, 22}, 12},   {"Button4", {10, 165, 57, 23}, 12},
+    {"Button7", {178, 165, 45, 23}, 12},  {"Button8", {97, 165, 75, 23}, 12},
+    {"Button5", {10, 57, 104, 37}, 24},   {"Button6", {114, 57, 104, 37}, 21},
     {"CheckBox1", {115, 3, 113, 17}, 12},
 };
 
@@ -53,8 +55,8 @@ QRectF ToDevice(const QRect& logical, double ratio) {
 }
 
 std::string Describe(const QRectF& r) {
-  return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x " +
-         std::to_string(r.height()) + ")";
+  return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
+         " x " + std::to_string(r.height()) + ")";
 }
 
 // The check box's square, which is not text.
@@ -64,7 +66,6 @@ QRect IndicatorArea(QCheckBox* box) {
   option.rect = box->rect();
   return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
 }
-
 
 // The widest text, in device pixels, that a control's font gives for `text`
 // on this screen: as laid out (logical advances times the ratio) and as the
@@ -141,13 +142,14 @@ class Scaling : public WindowTest {
     const QPixmap picture = widget->grab();
     ASSERT_DOUBLE_EQ(picture.devicePixelRatio(), Ratio()) << name;
     QRect skip;
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) skip = ToDevice(IndicatorArea(box), Ratio()).toAlignedRect();
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+      skip = ToDevice(IndicatorArea(box), Ratio()).toAlignedRect();
     const std::optional<QRect> ink = DarkInk(picture.toImage(), skip);
     ASSERT_TRUE(ink.has_value()) << name << ": no text drawn";
     // One device pixel of slack for antialiasing at the area's edges.
     const QRectF area = ToDevice(TextArea(widget), Ratio()).adjusted(-1, -1, 1, 1);
-    EXPECT_TRUE(area.contains(QRectF(*ink)))
-        << name << " \"" << text.toStdString() << "\" ink " << Describe(QRectF(*ink)) << " outside " << Describe(area);
+    EXPECT_TRUE(area.contains(QRectF(*ink))) << name << " \"" << text.toStdString() << "\" ink "
+                                             << Describe(QRectF(*ink)) << " outside " << Describe(area);
 
     const std::optional<QRect> whole = FreeInk(widget->font(), text, Ratio());
     ASSERT_TRUE(whole.has_value()) << name;
@@ -179,8 +181,8 @@ class Scaling : public WindowTest {
         QWidget* second = Control(kDesign[j].name);
         if (second->isHidden() || allowed(kDesign[i].name, kDesign[j].name)) continue;
         const QRectF b = ToDevice(second->geometry(), Ratio());
-        EXPECT_FALSE(a.intersects(b)) << kDesign[i].name << " " << Describe(a) << " overlaps " << kDesign[j].name
-                                      << " " << Describe(b);
+        EXPECT_FALSE(a.intersects(b))
+            << kDesign[i].name << " " << Describe(a) << " overlaps " << kDesign[j].name << " " << Describe(b);
       }
     }
   }
@@ -210,7 +212,8 @@ TEST_F(Scaling, EveryControlCoversItsDesignedPlaceTimesTheFactor) {
       EXPECT_GE(actual.width(), expected.width()) << design.name;
       EXPECT_GE(actual.height(), expected.height()) << design.name;
     } else {
-      EXPECT_EQ(actual, expected) << design.name << " is " << Describe(actual) << ", expected " << Describe(expected);
+      EXPECT_EQ(actual, expected) << design.name << " is " << Describe(actual) << ", expected "
+                                  << Describe(expected);
     }
   }
 }
@@ -302,8 +305,8 @@ TEST_F(Scaling, LabelAndCheckBoxSitAboveTheCountBoxes) {
     const QRectF upper = ToDevice(Control(top)->geometry(), Ratio());
     for (const char* box : {"Edit1", "Edit2"}) {
       const QRectF lower = ToDevice(Control(box)->geometry(), Ratio());
-      EXPECT_LE(upper.bottom(), lower.top()) << top << " " << Describe(upper) << " reaches into " << box << " "
-                                             << Describe(lower);
+      EXPECT_LE(upper.bottom(), lower.top())
+          << top << " " << Describe(upper) << " reaches into " << box << " " << Describe(lower);
     }
   }
 }

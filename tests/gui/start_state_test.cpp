@@ -83,7 +83,8 @@ TEST_F(WindowTest, AllThreeBoxesAreRightAligned) {
 
 TEST_F(WindowTest, BoxesStartInTheDesktopEditColour) {
   for (const char* box : {"Edit1", "Edit2", "Edit3"})
-    EXPECT_EQ(Edit(box)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base)) << box;
+    EXPECT_EQ(Edit(box)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base))
+        << box;
 }
 
 TEST_F(WindowTest, ApplyAndCancelLieAboveSuccessAndFailure) {
@@ -93,7 +94,7 @@ TEST_F(WindowTest, ApplyAndCancelLieAboveSuccessAndFailure) {
     QWidget* widget = Control(name);
     const QPoint center = widget->mapTo(Window(), widget->rect().center());
     const std::string top = Window()->childAt(center)->objectName().toStdString();
-    EXPECT_EQ(top, name == std::string("Button1") ? "Button5"
+    EXPECT_EQ(top, name == std::string("Button1")   ? "Button5"
                    : name == std::string("Button2") ? "Button6"
                                                     : name);
   }

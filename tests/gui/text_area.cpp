@@ -39,7 +39,8 @@ QRect TextArea(QWidget* widget) {
 
 QString ShownText(QWidget* widget) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return QString(button->text()).remove(QLatin1Char('&'));
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    return QString(button->text()).remove(QLatin1Char('&'));
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   return {};
 }

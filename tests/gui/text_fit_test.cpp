@@ -43,8 +43,8 @@ TEST_F(TextFit, FullRate) {
 TEST_F(TextFit, EveryCaption) {
   DoubleClick("Edit1");  // the label and the editing buttons show only while editing
   ASSERT_TRUE(Shown("Label1"));
-  for (const char* name : {"Label1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
-                           "Button8", "CheckBox1"})
+  for (const char* name : {"Label1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
+                           "Button7", "Button8", "CheckBox1"})
     ExpectFits(name);
 }
 
@@ -52,7 +52,8 @@ TEST_F(TextFit, CaptionsUseAFaceWithJapaneseGlyphs) {
   for (const char* name : {"Label1", "Button1", "Button6", "Button7", "CheckBox1"}) {
     const QFontMetrics metrics(Control(name)->font());
     const QString text = ShownText(Control(name));
-    for (const QChar c : text) EXPECT_TRUE(metrics.inFont(c)) << name << " lacks " << QString(c).toStdString();
+    for (const QChar c : text)
+      EXPECT_TRUE(metrics.inFont(c)) << name << " lacks " << QString(c).toStdString();
   }
 }
 

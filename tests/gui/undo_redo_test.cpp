@@ -8,10 +8,8 @@ namespace {
 
 // Table rows print as their names.
 template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 using handler_steps::Clicks;
 using handler_steps::CtrlY;
@@ -123,8 +121,8 @@ struct FocusedControl {
 };
 
 const FocusedControl kFocusedControls[] = {
-    {"Edit1", true},   {"Edit2", true},   {"Edit3", true},   {"Button1", true},    {"Button2", true},
-    {"Button3", true}, {"Button4", true}, {"Button7", true}, {"Button8", true},    {"CheckBox1", false},
+    {"Edit1", true},   {"Edit2", true},   {"Edit3", true},   {"Button1", true}, {"Button2", true},
+    {"Button3", true}, {"Button4", true}, {"Button7", true}, {"Button8", true}, {"CheckBox1", false},
 };
 
 class ShortcutsFromFocus : public WindowTest, public ::testing::WithParamInterface<FocusedControl> {};

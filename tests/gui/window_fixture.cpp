@@ -68,7 +68,8 @@ void WindowTest::Type(const QString& text) {
     if (code >= 0x20 && code < 0x7F)
       QTest::keyClick(Window()->windowHandle(), static_cast<char>(code));
     else
-      QTest::sendKeyEvent(QTest::Click, Window()->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, Window()->windowHandle(), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
   }
 }
 
@@ -121,7 +122,8 @@ void WindowTest::ApplyCounts(const QString& successes, const QString& failures) 
 
 namespace {
 
-void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, int generation, int attemptsLeft) {
+void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, int generation,
+                     int attemptsLeft) {
   if (generation != gAnswerGeneration) return;
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) {

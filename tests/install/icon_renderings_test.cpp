@@ -43,8 +43,8 @@ TEST_P(IconRendering, IsThePictureScaledByWholePixels) {
     for (int x = 0; x < size; ++x) {
       const QRgb expected = picture.pixel(x * picture.width() / size, y * picture.height() / size);
       if (!SamePixel(icon.pixel(x, y), expected) && ++wrong <= 5) {
-        ADD_FAILURE() << size << "x" << size << " at (" << x << ", " << y << "): " << std::hex << icon.pixel(x, y)
-                      << ", expected " << expected;
+        ADD_FAILURE() << size << "x" << size << " at (" << x << ", " << y << "): " << std::hex
+                      << icon.pixel(x, y) << ", expected " << expected;
       }
     }
   }

@@ -69,10 +69,14 @@ struct Action {
   std::u16string text;        // pasted with the box's context menu
   bool yes = false;           // the answer, should the step raise the reset question
 
-  static Action Click(int control, bool yes = false) { return {kClick, control, kLetter, 'Z', 0, 0, {}, yes}; }
+  static Action Click(int control, bool yes = false) {
+    return {kClick, control, kLetter, 'Z', 0, 0, {}, yes};
+  }
   static Action DoubleClick(int box) { return {kDoubleClick, box, kLetter, 'Z', 0, 0, {}, false}; }
   static Action Press(Key key, bool yes = false) { return {kKey, kForm1, key, 'Z', 0, 0, {}, yes}; }
-  static Action Chord(int modifiers, char letter) { return {kKey, kForm1, kLetter, letter, modifiers, 0, {}, false}; }
+  static Action Chord(int modifiers, char letter) {
+    return {kKey, kForm1, kLetter, letter, modifiers, 0, {}, false};
+  }
   static Action Type(char32_t c) { return {kType, kForm1, kLetter, 'Z', 0, c, {}, false}; }
   static Action Paste(int box, std::u16string text) {
     return {kPaste, box, kLetter, 'Z', 0, 0, std::move(text), false};

@@ -69,7 +69,8 @@ struct Reduction {
 
 // Delta debugging: removes chunks of steps, then single steps, for as long as
 // a fresh window still diverges in the same control property.
-inline std::optional<Reduction> Reduce(std::vector<Action> steps, const std::string& subject, int budget = 1500) {
+inline std::optional<Reduction> Reduce(std::vector<Action> steps, const std::string& subject,
+                                       int budget = 1500) {
   Reduction best;
   const auto stillFails = [&](const std::vector<Action>& candidate) -> std::optional<Divergence> {
     ++best.replays;
@@ -94,7 +95,8 @@ inline std::optional<Reduction> Reduce(std::vector<Action> steps, const std::str
     for (std::size_t start = 0; start < steps.size() && best.replays < budget; start += chunk) {
       std::vector<Action> candidate(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(start));
       candidate.insert(candidate.end(),
-                       steps.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, steps.size())), steps.end());
+                       steps.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, steps.size())),
+                       steps.end());
       if (std::optional<Divergence> found = stillFails(candidate)) {
         candidate.resize(found->step + 1);
         steps = std::move(candidate);
@@ -172,8 +174,8 @@ inline SeedResult CheckSeed(std::uint64_t seed, std::size_t steps) {
 
   result.clean = false;
   std::ostringstream report;
-  report << "seed " << seed << ": window and model differ after step " << (divergence->step + 1) << " of " << steps
-         << ":\n"
+  report << "seed " << seed << ": window and model differ after step " << (divergence->step + 1) << " of "
+         << steps << ":\n"
          << DescribeDifferences(*divergence);
   const std::optional<Reduction> reduced = Reduce(taken, divergence->Subject());
   if (!reduced) {

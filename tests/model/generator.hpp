@@ -113,8 +113,9 @@ class Generator {
         if (!inBox && Below(2) == 0) return Action::Click(Below(2) == 0 ? kEdit1 : kEdit2);
         return Action::Type(static_cast<char32_t>(U'0' + Below(10)));
       case kOther: {
-        static constexpr char32_t kOthers[] = {U'a', U'z', U'x', U'e',   U'-',   U'+',   U'.',   U'/',    U':',
-                                               U'~', U'0', U'9', 0xFF11, 0x0131, 0xFF71, 0x5024, 0x1F600, 0xE9};
+        static constexpr char32_t kOthers[] = {U'a',   U'z',   U'x',   U'e',   U'-',    U'+',
+                                               U'.',   U'/',   U':',   U'~',   U'0',    U'9',
+                                               0xFF11, 0x0131, 0xFF71, 0x5024, 0x1F600, 0xE9};
         return Action::Type(kOthers[Below(sizeof kOthers / sizeof kOthers[0])]);
       }
       case kBack:
@@ -179,7 +180,8 @@ class Generator {
                                              std::u16string(1, u'\0'),
                                              u"a"};
     static const std::u16string kAfter[] = {
-        u"", u"", u"", u"abc", u" 5", u"\uFF11", u"\U0001F600", u".5", std::u16string(u"\0009", 2), u"\n1", u"\u5024"};
+        u"",    u"",      u"", u"abc", u" 5", u"\uFF11", u"\U0001F600", u".5", std::u16string(u"\0009", 2),
+        u"\n1", u"\u5024"};
     std::u16string number;
     switch (Below(4)) {
       case 0:

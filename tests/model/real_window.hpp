@@ -130,7 +130,8 @@ class RealWindow {
           QTest::keyClick(window, static_cast<char>(action.character));
         } else {
           const char32_t c = action.character;
-          QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+          QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                              Qt::NoModifier);
         }
         break;
       case Action::kPaste:
@@ -179,7 +180,8 @@ class RealWindow {
     expect("Form1.onTop", yesNo(m.checked), yesNo(window_->windowFlags() & Qt::WindowStaysOnTopHint));
     expect("focus", NameOf(m.focus), FocusName());
     expect("question.count", std::to_string(m.questionsAsked), std::to_string(answerer_.shown));
-    for (const std::string& seen : answerer_.seen) expect("question.text", "Vantrelo / 値をリセットしますか？", seen);
+    for (const std::string& seen : answerer_.seen)
+      expect("question.text", "Vantrelo / 値をリセットしますか？", seen);
     return out;
   }
 

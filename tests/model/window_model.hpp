@@ -393,7 +393,8 @@ class WindowModel {
     // The focused control's key-down handler comes first...
     if (key.key == Action::kLetter && ctrl && HasKeyDownHandler(focus)) Shortcut(key.letter);
     // ...then the mnemonics, wherever the focus is when Alt is held...
-    if (key.key == Action::kLetter && (key.letter == 'S' || key.letter == 'F') && !ctrl && (alt || !IsEdit(focus))) {
+    if (key.key == Action::kLetter && (key.letter == 'S' || key.letter == 'F') && !ctrl &&
+        (alt || !IsEdit(focus))) {
       Mnemonic(key.letter, key.yes);
       return;
     }
@@ -471,8 +472,9 @@ class WindowModel {
   }
 
   int NextTabStop(bool forward) const {
-    static constexpr std::array<int, 12> kOrder = {kEdit2,   kButton1, kButton2, kEdit1,   kEdit3,   kButton3,
-                                                   kButton4, kButton7, kButton8, kButton5, kButton6, kCheckBox1};
+    static constexpr std::array<int, 12> kOrder = {kEdit2,   kButton1, kButton2, kEdit1,
+                                                   kEdit3,   kButton3, kButton4, kButton7,
+                                                   kButton8, kButton5, kButton6, kCheckBox1};
     const int n = static_cast<int>(kOrder.size());
     int here = -1;
     for (int i = 0; i < n; ++i)

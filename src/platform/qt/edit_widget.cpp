@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -120,13 +120,26 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
 
 void EditWidget::PerformControlCharacter(char character) {
   switch (character) {
-    case '\x01': selectAll(); break;
-    case '\x03': copy(); break;
-    case '\x08': backspace(); break;
-    case '\x16': PasteWhole(*this); break;
-    case '\x18': cut(); break;
-    case '\x1A': undo(); break;
-    default: break;  // Enter, Escape and other control characters do nothing
+    case '\x01':
+      selectAll();
+      break;
+    case '\x03':
+      copy();
+      break;
+    case '\x08':
+      backspace();
+      break;
+    case '\x16':
+      PasteWhole(*this);
+      break;
+    case '\x18':
+      cut();
+      break;
+    case '\x1A':
+      undo();
+      break;
+    default:
+      break;  // Enter, Escape and other control characters do nothing
   }
 }
 
@@ -175,7 +188,8 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(QString::fromUtf8(entry.text), this, [this, perform = entry.perform] { perform(*this); });
+    QAction* action = menu->addAction(QString::fromUtf8(entry.text), this,
+                                      [this, perform = entry.perform] { perform(*this); });
     action->setObjectName(QString::fromLatin1(entry.name));
     action->setEnabled(entry.available(*this));
   }

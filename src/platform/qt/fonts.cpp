@@ -31,7 +31,8 @@ QFont ResolveFont(const TFont& font, FontUse use) {
   const QString name = QString::fromStdString(font.Name.get().Utf8());
   QFont resolved;
   if (IsJapaneseSystemFace(name)) {
-    resolved.setFamilies(QStringList{QString::fromLatin1(use == FontUse::EditBox ? kEditFace : kCaptionFace)});
+    resolved.setFamilies(
+        QStringList{QString::fromLatin1(use == FontUse::EditBox ? kEditFace : kCaptionFace)});
     if (use == FontUse::EditBox) resolved.setStretch(kEditStretch);
   } else {
     resolved.setFamilies(QStringList{name});

@@ -11,9 +11,7 @@ bool CanTakeFocus(const QWidget* widget) { return widget->isEnabled() && !widget
 
 }  // namespace
 
-FormWidget::FormWidget(TForm& form) : QWidget(nullptr), form_(&form) {
-  setFocusPolicy(Qt::NoFocus);
-}
+FormWidget::FormWidget(TForm& form) : QWidget(nullptr), form_(&form) { setFocusPolicy(Qt::NoFocus); }
 
 bool FormWidget::focusNextPrevChild(bool next) {
   if (!form_) return QWidget::focusNextPrevChild(next);

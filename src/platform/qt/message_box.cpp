@@ -1,7 +1,7 @@
 #include "platform/qt/message_box.hpp"
 
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform::qt {
 namespace {
@@ -11,11 +11,16 @@ constexpr UINT kIconMask = 0xF0;
 
 QMessageBox::Icon IconOf(UINT flags) {
   switch (flags & kIconMask) {
-    case MB_ICONSTOP: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case 0x30: return QMessageBox::Warning;
-    case 0x40: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONSTOP:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case 0x30:
+      return QMessageBox::Warning;
+    case 0x40:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 

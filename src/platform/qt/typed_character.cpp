@@ -19,7 +19,7 @@ std::optional<char> ControlCharacterOf(const QKeyEvent& event) {
 AnsiChar KeyCharOf(char32_t character) {
   if (character < 0x80) return static_cast<AnsiChar>(character);
   // The lead byte of the UTF-8 form is always 0xC2 or above: negative here.
-  const unsigned lead = character < 0x800 ? 0xC0 | (character >> 6)
+  const unsigned lead = character < 0x800     ? 0xC0 | (character >> 6)
                         : character < 0x10000 ? 0xE0 | (character >> 12)
                                               : 0xF0 | (character >> 18);
   return static_cast<AnsiChar>(static_cast<int>(lead) - 0x100);
@@ -34,13 +34,16 @@ WORD VirtualKeyOf(const QKeyEvent& event) {
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<WORD>(0x70 + (key - Qt::Key_F1));
   static constexpr std::array<std::pair<int, WORD>, 20> kKeys{{
-      {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
-      {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
-      {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},     {Qt::Key_Escape, VK_ESCAPE},
-      {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, 0x21},      {Qt::Key_PageDown, 0x22},
-      {Qt::Key_End, 0x23},          {Qt::Key_Home, 0x24},        {Qt::Key_Left, 0x25},
-      {Qt::Key_Up, 0x26},           {Qt::Key_Right, 0x27},       {Qt::Key_Down, 0x28},
-      {Qt::Key_Insert, 0x2D},       {Qt::Key_Delete, 0x2E},
+      {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},
+      {Qt::Key_Backtab, VK_TAB},     {Qt::Key_Return, VK_RETURN},
+      {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
+      {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},
+      {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},
+      {Qt::Key_PageUp, 0x21},        {Qt::Key_PageDown, 0x22},
+      {Qt::Key_End, 0x23},           {Qt::Key_Home, 0x24},
+      {Qt::Key_Left, 0x25},          {Qt::Key_Up, 0x26},
+      {Qt::Key_Right, 0x27},         {Qt::Key_Down, 0x28},
+      {Qt::Key_Insert, 0x2D},        {Qt::Key_Delete, 0x2E},
   }};
   for (const auto& [qtKey, vk] : kKeys)
     if (qtKey == key) return vk;

@@ -13,12 +13,16 @@ int WindowsMetricsStyle::styleHint(StyleHint hint, const QStyleOption* option, c
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-int WindowsMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+int WindowsMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                     const QWidget* widget) const {
   switch (metric) {
     case PM_IndicatorWidth:
-    case PM_IndicatorHeight: return 13;
-    case PM_CheckBoxLabelSpacing: return 4;
-    default: return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_IndicatorHeight:
+      return 13;
+    case PM_CheckBoxLabelSpacing:
+      return 4;
+    default:
+      return QProxyStyle::pixelMetric(metric, option, widget);
   }
 }
 
