@@ -56,6 +56,20 @@ TEST_F(EditBox, InputMethodTextPassesTheSameFilter) {
   EXPECT_EQ(Text("Edit1"), "24");
 }
 
+TEST_F(EditBox, InputMethodTextIsFilteredOneCharacterAtATime) {
+  StartEditingWithEmptySuccessBox();
+  Type("12345678");
+  CommitFromInputMethod(QStringLiteral("90"));  // the second digit would be the tenth
+  EXPECT_EQ(Text("Edit1"), "123456789");
+}
+
+TEST_F(EditBox, BackspaceFromAnInputMethodDeletes) {
+  StartEditingWithEmptySuccessBox();
+  Type("12");
+  CommitFromInputMethod(QStringLiteral("\b3"));
+  EXPECT_EQ(Text("Edit1"), "13");
+}
+
 TEST_F(EditBox, InputMethodTextOutsideEditingIsKept) {
   Focus("Edit3");
   CommitFromInputMethod(QStringLiteral("成功"));

@@ -78,19 +78,23 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
 }
 
-QString EditWidget::FilterTyped(const QString& typed) {
-  QString accepted;
-  for (const char32_t character : typed.toUcs4()) {
-    AnsiChar key = KeyCharOf(character);
-    const AnsiChar original = key;
-    if (owner_.OnKeyPress) CallHandler([&] { owner_.OnKeyPress(&owner_, key); });
-    if (key == 0) continue;
-    if (key == original)
-      accepted += QString::fromUcs4(&character, 1);
-    else if (key > 0)
-      accepted += QChar(static_cast<char16_t>(key));
-  }
-  return accepted;
+// One character at a time, as a classic edit box receives them: each passes
+// OnKeyPress against the box as the characters before it left it.
+void EditWidget::TypeCharacters(const QString& typed) {
+  for (const char32_t character : typed.toUcs4()) Type(character);
+}
+
+void EditWidget::Type(char32_t character) {
+  AnsiChar key = KeyCharOf(character);
+  const AnsiChar original = key;
+  if (owner_.OnKeyPress) CallHandler([&] { owner_.OnKeyPress(&owner_, key); });
+  if (key == 0) return;
+  if ((key > 0 && key < 0x20) || key == 0x7F)
+    PerformControlCharacter(static_cast<char>(key));
+  else if (key == original)
+    insert(QString::fromUcs4(&character, 1));
+  else if (key > 0)
+    insert(QChar(static_cast<char16_t>(key)));
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
@@ -100,9 +104,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
   if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return;
 
   if (const std::optional<char> control = ControlCharacterOf(*event)) {
-    AnsiChar key = static_cast<AnsiChar>(*control);
-    if (owner_.OnKeyPress) CallHandler([&] { owner_.OnKeyPress(&owner_, key); });
-    if (key != 0) PerformControlCharacter(static_cast<char>(key));
+    Type(static_cast<char32_t>(*control));
     return;
   }
   if (mods & Qt::ControlModifier) {
@@ -111,8 +113,12 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (IsPrintable(event->text())) {
-    const QString accepted = FilterTyped(event->text());
-    if (!accepted.isEmpty()) insert(accepted);
+    TypeCharacters(event->text());
+    return;
+  }
+  // Shift+Insert pastes as the context menu does, past the typing filter.
+  if (event->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) {
+    PasteWhole(*this);
     return;
   }
   QLineEdit::keyPressEvent(event);
@@ -120,38 +126,35 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
 
 void EditWidget::PerformControlCharacter(char character) {
   switch (character) {
-    case '\x01':
-      selectAll();
-      break;
-    case '\x03':
-      copy();
-      break;
-    case '\x08':
-      backspace();
-      break;
-    case '\x16':
-      PasteWhole(*this);
-      break;
-    case '\x18':
-      cut();
-      break;
-    case '\x1A':
-      undo();
-      break;
-    default:
-      break;  // Enter, Escape and other control characters do nothing
+    case '\x01': selectAll(); break;
+    case '\x03': copy(); break;
+    case '\x08': backspace(); break;
+    case '\x16': PasteWhole(*this); break;
+    case '\x18': cut(); break;
+    case '\x1A': undo(); break;
+    default: break;  // Enter, Escape and other control characters do nothing
   }
 }
 
+// Committed text ends the composition and then arrives as typed characters;
+// what is still being composed is shown again after it.
 void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
-  if (event->commitString().isEmpty()) {
+  const QString committed = event->commitString();
+  if (committed.isEmpty()) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(FilterTyped(event->commitString()), event->replacementStart(),
-                           event->replacementLength());
-  QLineEdit::inputMethodEvent(&filtered);
+  QInputMethodEvent compositionEnded;
+  QLineEdit::inputMethodEvent(&compositionEnded);
+  if (event->replacementLength() > 0) {
+    setSelection(cursorPosition() + event->replacementStart(), event->replacementLength());
+    del();
+  }
+  TypeCharacters(committed);
+  if (!event->preeditString().isEmpty()) {
+    QInputMethodEvent stillComposing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&stillComposing);
+  }
   event->accept();
 }
 

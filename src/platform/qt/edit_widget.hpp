@@ -11,9 +11,9 @@ namespace platform::qt {
 // The line edit behind a TEdit. It behaves like a classic single-line edit
 // box: focus by Tab does not select the text, and every typed character —
 // from the keyboard, an input method, or a control key such as Ctrl+V —
-// passes the box's OnKeyPress first, which can discard it. Only the context
-// menu's paste bypasses that filter. The editing keys are the same on every
-// desktop rather than following the desktop's keyboard scheme.
+// passes the box's OnKeyPress first, which can discard it. Only pasting (the
+// context menu, Shift+Insert) bypasses that filter. The editing keys are the
+// same on every desktop rather than following the desktop's keyboard scheme.
 class EditWidget : public QLineEdit {
  public:
   EditWidget(TEdit& owner, QWidget* parent);
@@ -28,9 +28,8 @@ class EditWidget : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // Passes each character of a typed text through OnKeyPress and returns the
-  // characters that were let through.
-  QString FilterTyped(const QString& typed);
+  void TypeCharacters(const QString& typed);
+  void Type(char32_t character);
   void PerformControlCharacter(char character);
 
   TEdit& owner_;
