@@ -13,6 +13,15 @@
 
 #include "window_fixture.hpp"
 
+// Table rows of the handler tests print as their names when a case fails.
+// The rows live in each test file's unnamed namespace, where the printer must
+// be too for GoogleTest to find it, so it is declared in one here.
+namespace {
+template <typename Row>
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+}  // namespace
+
 namespace handler_steps {
 
 // Light yellow of the editing mode and the white the boxes get when it ends.

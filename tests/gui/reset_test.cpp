@@ -6,11 +6,6 @@
 
 namespace {
 
-// Table rows print as their names.
-template <typename Row>
-requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
-
 using handler_steps::Clicks;
 using handler_steps::CtrlY;
 using handler_steps::CtrlZ;
