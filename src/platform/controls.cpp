@@ -79,7 +79,6 @@ TControl::TControl(TForm* owner, std::string name, QWidget* widget)
       AccessibleName([this] { return FromQString(widget_->accessibleName()); },
                      [this](const String& text) { widget_->setAccessibleName(ToQString(text)); }),
       Font(new TFont([this] { ApplyFont(); })),
-      owner_(owner),
       widget_(widget),
       font_(Font),
       color_(dynamic_cast<QLineEdit*>(widget) ? clWindow : clBtnFace) {
@@ -92,10 +91,6 @@ TControl::~TControl() = default;
 void TControl::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
 }
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
 
 void TControl::ApplyFont() {
   QFont font = qt::ResolveFont(*Font, qt::FontUse::Caption);

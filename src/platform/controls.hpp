@@ -49,12 +49,7 @@ class TControl : public TObject {
   TKeyEvent OnKeyDown;
 
   void SetBounds(int left, int top, int width, int height);
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
 
-  TForm* Owner() const { return owner_; }
   QWidget* Widget() const { return widget_; }
 
   // The window-style word, for GetWindowLongA and SetWindowLongA.
@@ -67,7 +62,6 @@ class TControl : public TObject {
   void ApplyColor();
 
  private:
-  TForm* owner_;
   QWidget* widget_;
   std::unique_ptr<TFont> font_;
   TColor color_;

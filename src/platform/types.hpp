@@ -18,7 +18,6 @@ using AnsiChar = signed char;
 // desktop's own colours, resolved when they are painted.
 using TColor = std::int32_t;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWindow = -0x7FFFFFFB;      // edit-box background
 inline constexpr TColor clWindowText = -0x7FFFFFF8;  // text in boxes and captions
 inline constexpr TColor clBtnFace = -0x7FFFFFF1;     // window and button face
