@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "designed_controls.hpp"
 #include "text_area.hpp"
 #include "window_fixture.hpp"
 
@@ -30,22 +31,6 @@ double ExpectedFactor() {
   const QByteArray value = qgetenv("QT_SCALE_FACTOR");
   return value.isEmpty() ? 1.0 : value.toDouble();
 }
-
-struct Design {
-  const char* name;
-  QRect place;     // at 96 pixels per inch
-  int fontPixels;  // the font's height in pixels at 96 pixels per inch
-};
-
-const Design kDesign[] = {
-    {"Label1", {0, 0, 97, 19}, 19},       {"Edit2", {114, 22, 114, 32}, 24},
-    {"Button1", {10, 57, 104, 37}, 24},   {"Button2", {114, 57, 104, 37}, 24},
-    {"Edit1", {0, 22, 114, 32}, 24},      {"Edit3", {10, 100, 74, 32}, 24},
-    {"Button3", {10, 137, 57, 22}, 12},   {"Button4", {10, 165, 57, 23}, 12},
-    {"Button7", {178, 165, 45, 23}, 12},  {"Button8", {97, 165, 75, 23}, 12},
-    {"Button5", {10, 57, 104, 37}, 24},   {"Button6", {114, 57, 104, 37}, 21},
-    {"CheckBox1", {115, 3, 113, 17}, 12},
-};
 
 const char* const kCaptioned[] = {"Label1",  "Button1", "Button2", "Button3", "Button4",
                                   "Button5", "Button6", "Button7", "Button8", "CheckBox1"};
@@ -172,17 +157,17 @@ class Scaling : public WindowTest {
       return false;
     };
     const QRectF window(QPointF(0, 0), QSizeF(Window()->size()) * Ratio());
-    for (std::size_t i = 0; i < std::size(kDesign); ++i) {
-      QWidget* first = Control(kDesign[i].name);
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+      QWidget* first = Control(kControls[i].name);
       if (first->isHidden()) continue;
       const QRectF a = ToDevice(first->geometry(), Ratio());
-      EXPECT_TRUE(window.contains(a)) << kDesign[i].name << " " << Describe(a) << " outside the window";
-      for (std::size_t j = i + 1; j < std::size(kDesign); ++j) {
-        QWidget* second = Control(kDesign[j].name);
-        if (second->isHidden() || allowed(kDesign[i].name, kDesign[j].name)) continue;
+      EXPECT_TRUE(window.contains(a)) << kControls[i].name << " " << Describe(a) << " outside the window";
+      for (std::size_t j = i + 1; j < std::size(kControls); ++j) {
+        QWidget* second = Control(kControls[j].name);
+        if (second->isHidden() || allowed(kControls[i].name, kControls[j].name)) continue;
         const QRectF b = ToDevice(second->geometry(), Ratio());
         EXPECT_FALSE(a.intersects(b))
-            << kDesign[i].name << " " << Describe(a) << " overlaps " << kDesign[j].name << " " << Describe(b);
+            << kControls[i].name << " " << Describe(a) << " overlaps " << kControls[j].name << " " << Describe(b);
       }
     }
   }
@@ -202,9 +187,9 @@ TEST_F(Scaling, WindowCoversItsDesignedSizeTimesTheFactor) {
 }
 
 TEST_F(Scaling, EveryControlCoversItsDesignedPlaceTimesTheFactor) {
-  for (const Design& design : kDesign) {
+  for (const ControlAtStart& design : kControls) {
     QWidget* widget = Control(design.name);
-    const QRectF expected = ToDevice(design.place, ExpectedFactor());
+    const QRectF expected = ToDevice(design.geometry, ExpectedFactor());
     const QRectF actual = ToDevice(widget->geometry(), widget->devicePixelRatioF());
     if (std::string(design.name) == "Label1") {
       // The label may grow to its text; its corner stays where it was drawn.
@@ -219,10 +204,10 @@ TEST_F(Scaling, EveryControlCoversItsDesignedPlaceTimesTheFactor) {
 }
 
 TEST_F(Scaling, EveryFontGrowsByTheFactor) {
-  for (const Design& design : kDesign) {
+  for (const ControlAtStart& design : kControls) {
     QWidget* widget = Control(design.name);
     const double devicePixels = QFontInfo(widget->font()).pixelSize() * widget->devicePixelRatioF();
-    EXPECT_DOUBLE_EQ(devicePixels, design.fontPixels * ExpectedFactor()) << design.name;
+    EXPECT_DOUBLE_EQ(devicePixels, design.pixelSize * ExpectedFactor()) << design.name;
   }
 }
 

@@ -4,36 +4,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "designed_controls.hpp"
 #include "window_fixture.hpp"
 
 namespace {
-
-struct ControlAtStart {
-  const char* name;
-  QRect geometry;
-  const char* text;
-  const char* family;
-  int pixelSize;
-  bool bold;
-  bool shown;
-  bool enabled;
-};
-
-const ControlAtStart kControls[] = {
-    {"Label1", {0, 0, 97, 19}, "値の編集中", "IPAPGothic", 19, true, false, true},
-    {"Edit2", {114, 22, 114, 32}, "0", "IPAGothic", 24, false, true, true},
-    {"Button1", {10, 57, 104, 37}, "成功(&S)", "IPAPGothic", 24, false, true, true},
-    {"Button2", {114, 57, 104, 37}, "失敗(&F)", "IPAPGothic", 24, false, true, true},
-    {"Edit1", {0, 22, 114, 32}, "0", "IPAGothic", 24, false, true, true},
-    {"Edit3", {10, 100, 74, 32}, "", "IPAGothic", 24, false, true, true},
-    {"Button3", {10, 137, 57, 22}, "元に戻す", "IPAPGothic", 12, false, true, false},
-    {"Button4", {10, 165, 57, 23}, "やり直し", "IPAPGothic", 12, false, true, false},
-    {"Button7", {178, 165, 45, 23}, "リセット", "IPAPGothic", 12, false, true, true},
-    {"Button8", {97, 165, 75, 23}, "値の編集", "IPAPGothic", 12, false, true, true},
-    {"Button5", {10, 57, 104, 37}, "適用", "IPAPGothic", 24, false, false, true},
-    {"Button6", {114, 57, 104, 37}, "キャンセル", "IPAPGothic", 21, false, false, true},
-    {"CheckBox1", {115, 3, 113, 17}, "常に最前面に表示", "IPAPGothic", 12, false, true, true},
-};
 
 class StartState : public WindowTest, public ::testing::WithParamInterface<ControlAtStart> {};
 
