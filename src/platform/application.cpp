@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/qt/display_check.hpp"
 #include "platform/qt/key_router.hpp"
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/windows_style.hpp"
@@ -65,6 +66,7 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char name[] = "vantrelo";
     static char* argv[] = {name, nullptr};
+    qt::ExitUnlessDisplayReachable(name);
     gOwnApplication = new GuardedApplication(argc, argv);
   }
   if (gConfigured) return;

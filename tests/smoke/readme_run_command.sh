@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs the README's run command exactly as the README gives it, from the top
+# of the tree, on a virtual X screen with a window manager: the window must
+# show, and closing it through the window manager must end the command with
+# exit code 0. The command is the first indented line after the README's
+# "run-command" marker.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+command=$(awk '/<!-- run-command -->/ {found = 1; next}
+               found && /^    [^ ]/ {sub(/^    /, ""); print; exit}' "$root/README.md")
+[ -n "$command" ] || { echo "readme_run_command: no run command in the README" >&2; exit 1; }
+echo "readme_run_command: running '$command'"
+unset QT_QPA_PLATFORM
+
+exec xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+root=$1 command=$2
+fail() { echo "readme_run_command: $*" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap "kill $wm 2>/dev/null || true" EXIT
+timeout 20 sh -c "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do sleep 0.1; done" ||
+  fail "openbox did not start"
+
+cd "$root"
+sh -c "$command" </dev/null &
+app=$!
+
+window=$(timeout 600 xdotool search --sync --onlyvisible --name "^Vantrelo\$" | head -n 1) ||
+  fail "the run command showed no window named Vantrelo"
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "the program did not end after closing"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the run command ended with exit code $status"
+echo "readme_run_command: the window showed and closed through the window manager with exit code 0"
+' readme_run_command "$root" "$command"
