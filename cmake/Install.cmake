@@ -19,3 +19,21 @@ foreach(size IN LISTS VANTRELO_ICON_SIZES)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor/${size}x${size}/apps/${VANTRELO_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The manual page and the change log go in compressed, as Debian keeps them;
+# gzip -n leaves out the time stamp so that builds are reproducible.
+set(VANTRELO_COMPRESSED_DOCS "")
+foreach(doc vantrelo.1 debian/changelog)
+  get_filename_component(name ${doc} NAME)
+  set(compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+                     COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${doc} > ${compressed}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc} VERBATIM)
+  list(APPEND VANTRELO_COMPRESSED_DOCS ${compressed})
+endforeach()
+add_custom_target(vantrelo_docs ALL DEPENDS ${VANTRELO_COMPRESSED_DOCS})
+
+install(FILES ${PROJECT_BINARY_DIR}/packaging/vantrelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

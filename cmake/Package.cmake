@@ -1,6 +1,6 @@
 # `cpack` in the build directory makes a Debian package of what
 # cmake/Install.cmake installs, for /usr.
-set(VANTRELO_PACKAGE_CONTACT "Vantrelo developers" CACHE STRING
+set(VANTRELO_PACKAGE_CONTACT "Vantrelo developers <developers@vantrelo.org>" CACHE STRING
     "Maintainer of the Debian package (\"Name <address>\")")
 
 set(CPACK_GENERATOR DEB)

@@ -48,7 +48,10 @@ execute_process(COMMAND "${dpkg_deb}" -c "${debs}" OUTPUT_VARIABLE listing RESUL
 set(expected
   ./usr/bin/vantrelo
   ./usr/share/applications/${APP_ID}.desktop
-  ./usr/share/metainfo/${APP_ID}.metainfo.xml)
+  ./usr/share/metainfo/${APP_ID}.metainfo.xml
+  ./usr/share/man/man1/vantrelo.1.gz
+  ./usr/share/doc/vantrelo/copyright
+  ./usr/share/doc/vantrelo/changelog.gz)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -66,6 +69,20 @@ foreach(file IN LISTS files)
     fail("unexpected file in the package: ${file}")
   endif()
 endforeach()
+
+# Debian's own judgement of the package, where lintian is installed: no
+# error and no warning. Its informational notes (I:, P:) are allowed.
+find_program(lintian lintian)
+if(lintian)
+  execute_process(COMMAND "${lintian}" --no-cfg "${debs}" OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" complaints "${report}")
+  foreach(complaint IN LISTS complaints)
+    string(STRIP "${complaint}" complaint)
+    fail("lintian: ${complaint}")
+  endforeach()
+else()
+  message(STATUS "lintian not installed: the package is not judged by it")
+endif()
 
 if(failures)
   message(FATAL_ERROR "${debs}:\n${failures}")
