@@ -3,9 +3,6 @@
 # under one id.
 include(GNUInstallDirs)
 
-set(VANTRELO_APP_ID org.vantrelo.Vantrelo)
-set(VANTRELO_ICON_SIZES 16 32 48 64 128 256)
-
 install(TARGETS vantrelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VANTRELO_APP_ID}.desktop

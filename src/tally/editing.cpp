@@ -2,7 +2,7 @@
 // Apply and Cancel.
 #include "tally/core/format_count.hpp"
 #include "tally/core/read_count.hpp"
-#include "tally/limits.hpp"
+#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;
@@ -48,8 +48,8 @@ void TForm1::Button5Click(TObject*) {
 
   ReadTypedCount(Edit1, SuccessCount);
   ReadTypedCount(Edit2, FailureCount);
-  const bool tenDigits = SuccessCount > kLargestNineDigitCount || FailureCount > kLargestNineDigitCount;
-  SetCountFontSize(tenDigits ? kTenDigitPoints : kNineDigitPoints);
+  const bool tenDigits = SuccessCount > tally::kLargestNineDigitCount || FailureCount > tally::kLargestNineDigitCount;
+  SetCountFontSize(tenDigits ? tally::kTenDigitPoints : tally::kNineDigitPoints);
   ShowCounts();
   Edit1->Color = clWhite;
   Edit2->Color = clWhite;

@@ -1,7 +1,7 @@
 // Recording a success or a failure.
 #include "tally/core/format_count.hpp"
 #include "tally/core/format_rate.hpp"
-#include "tally/limits.hpp"
+#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;
@@ -19,7 +19,7 @@ void TForm1::RecordOutcome(std::uint32_t& count, TEdit* box, tally::Outcome outc
     EnterErrorState(box);
     return;
   }
-  if (count > kLargestNineDigitCount) SetCountFontSize(kTenDigitPoints);
+  if (count > tally::kLargestNineDigitCount) SetCountFontSize(tally::kTenDigitPoints);
   box->Text = tally::FormatCount(count);
   Edit3->Text = tally::FormatRate(SuccessCount, FailureCount);
   PushOutcome(outcome);

@@ -1,7 +1,7 @@
 // Reset, after a Yes/No question: the start display, also out of the error
 // state. Focus, the boxes' colour and the always-on-top setting stay as they are.
 #include "platform/application.hpp"
-#include "tally/limits.hpp"
+#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;
@@ -22,7 +22,7 @@ void TForm1::Button7Click(TObject*) {
   Button8->Enabled = true;
   ShowCounts();
   Edit3->Text = "";
-  SetCountFontSize(kNineDigitPoints);
+  SetCountFontSize(tally::kNineDigitPoints);
   Edit1->Enabled = true;
   Edit2->Enabled = true;
 }

@@ -1,7 +1,7 @@
 // Undo and redo of the last ten records, by button and by Ctrl+Z / Ctrl+Y.
 #include "tally/core/format_count.hpp"
 #include "tally/core/format_rate.hpp"
-#include "tally/limits.hpp"
+#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;
@@ -15,8 +15,8 @@ void TForm1::Button3Click(TObject*) {
   else
     TakeBack(SuccessCount, Edit1);
   // Undo may bring the boxes back to 18 points, never to 15.
-  if (FailureCount <= kLargestNineDigitCount && SuccessCount <= kLargestNineDigitCount)
-    SetCountFontSize(kNineDigitPoints);
+  if (FailureCount <= tally::kLargestNineDigitCount && SuccessCount <= tally::kLargestNineDigitCount)
+    SetCountFontSize(tally::kNineDigitPoints);
   ShowRateOrEmpty();
 
   if (--UndoCount <= 0) Button3->Enabled = false;
@@ -31,8 +31,8 @@ void TForm1::Button4Click(TObject*) {
   else
     Replay(SuccessCount, Edit1);
   // Redo may take the boxes to 15 points, never back to 18.
-  if (FailureCount > kLargestNineDigitCount || SuccessCount > kLargestNineDigitCount)
-    SetCountFontSize(kTenDigitPoints);
+  if (FailureCount > tally::kLargestNineDigitCount || SuccessCount > tally::kLargestNineDigitCount)
+    SetCountFontSize(tally::kTenDigitPoints);
   Edit3->Text = tally::FormatRate(SuccessCount, FailureCount);
 
   if (--RedoCount <= 0) Button4->Enabled = false;

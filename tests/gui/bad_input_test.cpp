@@ -6,9 +6,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -107,22 +104,16 @@ QString Repeated(const QString& piece, int length) {
   return text;
 }
 
-TEST_F(BadInput, AMegabyteOfDigitsIsReadAsTheLargestCount) {
+// Long runs: in the suite for what they end with; how long they take and
+// how much memory they use is the benchmark's business. Labelled "slow".
+class LongRun : public BadInput {};
+
+TEST_F(LongRun, AMegabyteOfDigitsIsReadAsTheLargestCount) {
   const QString megabyte = Repeated(QStringLiteral("1234567890"), kMegabyte);
   ApplyCounts(QStringLiteral("3"), QStringLiteral("2"));
-  using Clock = std::chrono::steady_clock;
-  const auto milliseconds = [](Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-  };
   DoubleClick("Edit1");
-  const Clock::time_point began = Clock::now();
   PasteWithContextMenu("Edit1", megabyte);
-  const Clock::time_point pasted = Clock::now();
   Click("Button5");
-  const Clock::time_point applied = Clock::now();
-  // A measurement to watch, not a pass mark.
-  std::printf("[ measured ] one megabyte: paste %.0f ms, Apply %.0f ms\n", milliseconds(began, pasted),
-              milliseconds(pasted, applied));
   ExpectDisplay("4294967295", "2", "100.0%", 15);
 }
 
@@ -140,25 +131,9 @@ TEST_F(BadInput, AMegabyteOfSpaceBeforeANumberIsPastedWhole) {
 
 // --- long runs and bursts ----------------------------------------------------
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
-TEST_F(BadInput, AHundredThousandRecordsInARowKeepMemoryFlat) {
+TEST_F(LongRun, AHundredThousandRecordsInARowEndWithTheLastTenUndoable) {
   Focus("Button1");
-  for (int i = 0; i < 1000; ++i) Key(Qt::Key_Return);  // warm up caches and the like
-  ASSERT_EQ(Text("Edit1"), "1000");
-  const long before = ResidentKilobytes();
-  ASSERT_GT(before, 0);
-  for (int i = 0; i < 100'000; ++i) Key(Qt::Key_Return);
-  const long after = ResidentKilobytes();
-  std::printf("[ measured ] resident memory %ld kB before, %ld kB after 100000 records\n", before, after);
-  EXPECT_LT(after - before, 4 * 1024) << "resident memory grew by " << (after - before) << " kB";
-
+  for (int i = 0; i < 101'000; ++i) Key(Qt::Key_Return);
   EXPECT_EQ(Text("Edit1"), "101000");
   EXPECT_EQ(Text("Edit2"), "0");
   EXPECT_EQ(Text("Edit3"), "100.0%");

@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16,32,... -P check_install.cmake
 #
 # Installs the build into PREFIX and checks what a desktop needs: the
 # program the desktop entry starts, the icon it names in every size, the
@@ -54,7 +54,8 @@ endif()
 if(NOT icon STREQUAL APP_ID)
   fail("Icon=${icon}, expected ${APP_ID}")
 endif()
-foreach(size 16 32 48 64 128 256)
+string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
+foreach(size IN LISTS icon_sizes)
   set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${icon}.png")
   if(NOT EXISTS "${png}")
     fail("no ${size}x${size} icon: ${png}")

@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=... -DCPACK=... -DWORK=... -DAPP_ID=... -DVERSION=... -P check_package.cmake
+# cmake -DBUILD_DIR=... -DCPACK=... -DWORK=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=16,32,... -P check_package.cmake
 #
 # Runs cpack for the build into WORK and reads the .deb back: the files
 # installed under /usr and the packages it depends on.
@@ -52,7 +52,8 @@ set(expected
   ./usr/share/man/man1/vantrelo.1.gz
   ./usr/share/doc/vantrelo/copyright
   ./usr/share/doc/vantrelo/changelog.gz)
-foreach(size 16 32 48 64 128 256)
+string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
+foreach(size IN LISTS icon_sizes)
   list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 foreach(path IN LISTS expected)

@@ -51,7 +51,7 @@ TEST_P(IconRendering, IsThePictureScaledByWholePixels) {
   EXPECT_EQ(wrong, 0) << "pixels that differ from the picture; run scripts/render-icons";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hicolor, IconRendering, ::testing::Values(16, 32, 48, 64, 128, 256),
+INSTANTIATE_TEST_SUITE_P(Hicolor, IconRendering, ::testing::Values(VANTRELO_ICON_SIZES),
                          [](const auto& param) { return std::to_string(param.param) + "px"; });
 
 }  // namespace
