@@ -5,6 +5,7 @@
 
 #include "harness.hpp"
 #include "platform/application.hpp"
+#include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;
@@ -15,9 +16,9 @@ int main(int argc, char** argv) {
     Application->Title = "Vantrelo";
     Application->CreateForm(Form1);
     bench::Subject subject;
-    subject.window = Form1->Widget();
-    subject.success = static_cast<QAbstractButton*>(Form1->Button1->Widget());
-    subject.countBox = Form1->Edit1->Widget();
+    subject.window = platform::qt::Widget(Form1);
+    subject.success = static_cast<QAbstractButton*>(platform::qt::Widget(Form1->Button1));
+    subject.countBox = platform::qt::Widget(Form1->Edit1);
     subject.show = [] {};  // Run shows the main window
     subject.run = [] {
       Application->Run();

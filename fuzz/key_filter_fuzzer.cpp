@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include "platform/application.hpp"
+#include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"
 
 namespace {
@@ -146,9 +147,9 @@ class Session {
     Form1->Edit1->Text = "0";
     Form1->Edit2->Text = "0";
     Form1->Button5Click(Form1->Button5);
-    Form1->Button1->Widget()->setFocus(Qt::OtherFocusReason);
+    platform::qt::Widget(Form1->Button1)->setFocus(Qt::OtherFocusReason);
     Settle();
-    if (!window_->isActiveWindow() || QApplication::focusWidget() != Form1->Button1->Widget()) {
+    if (!window_->isActiveWindow() || QApplication::focusWidget() != platform::qt::Widget(Form1->Button1)) {
       Replace();
       Create();
     }
@@ -256,7 +257,7 @@ class Session {
   void Create() {
     platform::Application->CreateForm(Form1);
     Form1->Show();
-    window_ = Form1->Widget();
+    window_ = platform::qt::Widget(Form1);
     window_->activateWindow();
     for (int i = 0; i < 100 && !window_->isActiveWindow(); ++i) Settle();
     edit1_ = window_->findChild<QLineEdit*>(QStringLiteral("Edit1"));

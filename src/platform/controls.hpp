@@ -9,8 +9,6 @@
 #include "platform/string.hpp"
 #include "platform/types.hpp"
 
-class QWidget;
-
 namespace platform {
 
 class TForm;
@@ -50,19 +48,21 @@ class TControl : public TObject {
 
   void SetBounds(int left, int top, int width, int height);
 
-  QWidget* Widget() const { return widget_; }
+  // The toolkit's own object behind the control, as the backend made it; its
+  // backend's code (and tests of that backend) reach the control through it.
+  void* Native() const { return native_; }
 
   // The window-style word, for GetWindowLongA and SetWindowLongA.
   LONG Style() const { return style_; }
   virtual void SetStyle(LONG style) { style_ = style; }
 
  protected:
-  TControl(TForm* owner, std::string name, QWidget* widget);
+  TControl(TForm* owner, std::string name, void* native);
   virtual void ApplyFont();
   void ApplyColor();
 
  private:
-  QWidget* widget_;
+  void* native_;
   std::unique_ptr<TFont> font_;
   TColor color_;
   int tabOrder_ = -1;

@@ -42,7 +42,8 @@ class TForm : public TControl {
   }
 
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
-  TControl* FindControl(const QWidget* widget) const;
+  // The control behind a toolkit object, or nullptr.
+  TControl* FindControl(const void* native) const;
   // The controls that Tab stops on, in tab order.
   std::vector<TControl*> TabStops() const;
 

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "platform/application.hpp"
+#include "platform/qt/widget_of.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -106,11 +107,11 @@ TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
   Application->CreateForm(form);
   form->Action = GetParam().raise;
   form->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::qt::Widget(form)));
 
   MessageBoxSeen seen;
   AnswerNextMessageBox(QStringLiteral("OK"), &seen);
-  QTest::mouseClick(form->Thrower->Widget(), Qt::LeftButton);
+  QTest::mouseClick(platform::qt::Widget(form->Thrower), Qt::LeftButton);
   QApplication::processEvents();
 
   EXPECT_EQ(seen.shown, GetParam().shown);
@@ -121,7 +122,7 @@ TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
     EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{"OK"}));
   }
   form->Action = [] {};
-  QTest::mouseClick(form->Thrower->Widget(), Qt::LeftButton);
+  QTest::mouseClick(platform::qt::Widget(form->Thrower), Qt::LeftButton);
   EXPECT_EQ(form->Clicks, 2) << "the window still answers";
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/application.hpp"
+#include "platform/qt/widget_of.hpp"
 
 namespace {
 // Each test's answers end with the test, so none answers a later test's box.
@@ -30,7 +31,7 @@ void WindowTest::TearDown() {
   QApplication::clipboard()->clear();
 }
 
-QWidget* WindowTest::Window() const { return Form1->Widget(); }
+QWidget* WindowTest::Window() const { return platform::qt::Widget(Form1); }
 
 QWidget* WindowTest::Control(const char* name) const {
   if (std::string(name) == "Form1") return Window();

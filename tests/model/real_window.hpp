@@ -21,6 +21,7 @@
 
 #include "action.hpp"
 #include "platform/application.hpp"
+#include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"
 #include "window_model.hpp"
 
@@ -74,7 +75,7 @@ class RealWindow {
     QApplication::clipboard()->clear();
     platform::Application->CreateForm(Form1);
     Form1->Show();
-    window_ = Form1->Widget();
+    window_ = platform::qt::Widget(Form1);
     ready_ = QTest::qWaitForWindowExposed(window_);
     window_->activateWindow();
     ready_ = ready_ && QTest::qWaitForWindowActive(window_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/form.hpp"
+#include "platform/qt/widget_of.hpp"
 
 namespace platform::qt {
 namespace {
@@ -23,13 +24,13 @@ bool FormWidget::focusNextPrevChild(bool next) {
 
   std::vector<TControl*> stops = form_->TabStops();
   if (!next) std::reverse(stops.begin(), stops.end());
-  const auto here = std::find_if(stops.begin(), stops.end(),
-                                 [current](const TControl* c) { return c->Widget() == current; });
+  const auto here =
+      std::find_if(stops.begin(), stops.end(), [current](const TControl* c) { return Widget(c) == current; });
   // From the window itself the walk starts at the first stop.
   const std::size_t start = here == stops.end() ? 0 : static_cast<std::size_t>(here - stops.begin()) + 1;
   const auto reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
   for (std::size_t step = 0; step < stops.size(); ++step) {
-    QWidget* candidate = stops[(start + step) % stops.size()]->Widget();
+    QWidget* candidate = Widget(stops[(start + step) % stops.size()]);
     if (CanTakeFocus(candidate)) {
       candidate->setFocus(reason);
       return true;

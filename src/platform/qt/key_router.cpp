@@ -8,6 +8,7 @@
 #include "platform/form.hpp"
 #include "platform/qt/form_widget.hpp"
 #include "platform/qt/typed_character.hpp"
+#include "platform/qt/widget_of.hpp"
 
 namespace platform::qt {
 namespace {
@@ -46,7 +47,7 @@ bool RouteKeyDown(TForm& form, QWidget& receiver, const QKeyEvent& event) {
   const bool takesCharacters = qobject_cast<QLineEdit*>(&receiver) != nullptr;
   if (const char letter = LetterOf(event); letter && !ctrl && (alt || !takesCharacters)) {
     if (TButton* button = ButtonWithMnemonic(form, letter)) {
-      static_cast<QPushButton*>(button->Widget())->click();
+      static_cast<QPushButton*>(Widget(button))->click();
       return true;
     }
   }

@@ -3,7 +3,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/widget_of.hpp"
+
 namespace platform {
+
+using qt::Widget;
 
 LONG GetWindowLongA(HWND window, int index) { return index == GWL_STYLE && window ? window->Style() : 0; }
 
@@ -19,7 +23,7 @@ bool SetWindowPos(HWND window, HWND insertAfter, int, int, int, int, UINT flags)
   if (!window || !stackingOnly || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST))
     return false;
 
-  QWidget* widget = window->Widget();
+  QWidget* widget = Widget(window);
   Qt::WindowFlags windowFlags = widget->windowFlags();
   windowFlags.setFlag(Qt::WindowStaysOnTopHint, insertAfter == HWND_TOPMOST);
   // Changing the flags through setWindowFlags would hide and re-create the

@@ -6,30 +6,35 @@
 
 #include "platform/application.hpp"
 #include "platform/qt/form_widget.hpp"
+#include "platform/qt/widget_of.hpp"
 
 namespace platform {
+
+using qt::Widget;
+
 namespace {
 
-qt::FormWidget& FormWidgetOf(const TForm& form) { return *static_cast<qt::FormWidget*>(form.Widget()); }
+qt::FormWidget& FormWidgetOf(const TForm& form) { return *static_cast<qt::FormWidget*>(Widget(&form)); }
 
 bool IsUsableFocus(const QWidget* widget) { return widget && widget->isEnabled() && !widget->isHidden(); }
 
 }  // namespace
 
 TForm::TForm()
-    : TControl(nullptr, "Form1", new qt::FormWidget(*this)),
-      Caption([this] { return String(Widget()->windowTitle().toStdString()); },
-              [this](const String& text) { Widget()->setWindowTitle(QString::fromStdString(text.Utf8())); }),
+    : TControl(nullptr, "Form1", static_cast<QWidget*>(new qt::FormWidget(*this))),
+      Caption(
+          [this] { return String(Widget(this)->windowTitle().toStdString()); },
+          [this](const String& text) { Widget(this)->setWindowTitle(QString::fromStdString(text.Utf8())); }),
       ActiveControl(
           [this]() -> TControl* {
-            QWidget* focus = Widget()->focusWidget();
+            QWidget* focus = Widget(this)->focusWidget();
             return IsUsableFocus(focus) ? FindControl(focus) : nullptr;
           },
           [this](TControl* const& control) {
             if (control)
-              control->Widget()->setFocus(Qt::OtherFocusReason);
+              Widget(control)->setFocus(Qt::OtherFocusReason);
             else
-              Widget()->setFocus(Qt::OtherFocusReason);
+              Widget(this)->setFocus(Qt::OtherFocusReason);
           }),
       BorderStyle([this] { return borderStyle_; },
                   [this](const TFormBorderStyle& style) {
@@ -44,14 +49,14 @@ TForm::TForm()
       // The window manager places the window; only the designed size counts.
       Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
       KeyPreview([] { return false; }, [](const bool&) {}) {
-  Widget()->setAttribute(Qt::WA_QuitOnClose);
+  Widget(this)->setAttribute(Qt::WA_QuitOnClose);
   ApplyWindowFlags();
 }
 
 TForm::~TForm() {
   // The widgets go first, while the controls they call back still exist.
   FormWidgetOf(*this).Detach();
-  delete Widget();
+  delete Widget(this);
 }
 
 void TForm::BeforeDestruction() {
@@ -61,13 +66,13 @@ void TForm::BeforeDestruction() {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  Widget()->resize(width, height);
+  Widget(this)->resize(width, height);
   ApplyWindowFlags();
 }
 
-TControl* TForm::FindControl(const QWidget* widget) const {
+TControl* TForm::FindControl(const void* native) const {
   const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [widget](const auto& control) { return control->Widget() == widget; });
+                                  [native](const auto& control) { return control->Native() == native; });
   return found == controls_.end() ? nullptr : found->get();
 }
 
@@ -81,14 +86,14 @@ std::vector<TControl*> TForm::TabStops() const {
 }
 
 void TForm::Show() {
-  Widget()->show();
-  Widget()->activateWindow();
+  Widget(this)->show();
+  Widget(this)->activateWindow();
 }
 
-void TForm::Close() { Widget()->close(); }
+void TForm::Close() { Widget(this)->close(); }
 
 void TForm::ApplyWindowFlags() {
-  QWidget* window = Widget();
+  QWidget* window = Widget(this);
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;

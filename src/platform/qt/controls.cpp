@@ -13,11 +13,15 @@
 #include "platform/qt/colors.hpp"
 #include "platform/qt/edit_widget.hpp"
 #include "platform/qt/fonts.hpp"
+#include "platform/qt/widget_of.hpp"
 
 namespace platform {
+
+using qt::Widget;
+
 namespace {
 
-QWidget* ParentWidget(TForm* owner) { return owner ? owner->Widget() : nullptr; }
+QWidget* ParentWidget(TForm* owner) { return owner ? Widget(owner) : nullptr; }
 
 QString ToQString(const String& text) { return QString::fromStdString(text.Utf8()); }
 String FromQString(const QString& text) { return String(text.toStdString()); }
@@ -65,49 +69,51 @@ class LabelWidget : public QLabel {
 
 // --- TControl --------------------------------------------------------------
 
-TControl::TControl(TForm* owner, std::string name, QWidget* widget)
+TControl::TControl(TForm* owner, std::string name, void* native)
     : Name(std::move(name)),
       Handle(this),
-      Enabled([this] { return widget_->isEnabled(); }, [this](const bool& on) { widget_->setEnabled(on); }),
-      Visible([this] { return !widget_->isHidden(); }, [this](const bool& on) { widget_->setVisible(on); }),
+      Enabled([this] { return Widget(this)->isEnabled(); },
+              [this](const bool& on) { Widget(this)->setEnabled(on); }),
+      Visible([this] { return !Widget(this)->isHidden(); },
+              [this](const bool& on) { Widget(this)->setVisible(on); }),
       Color([this] { return color_; },
             [this](const TColor& color) {
               color_ = color;
               ApplyColor();
             }),
       TabOrder([this] { return tabOrder_; }, [this](const int& order) { tabOrder_ = order; }),
-      AccessibleName([this] { return FromQString(widget_->accessibleName()); },
-                     [this](const String& text) { widget_->setAccessibleName(ToQString(text)); }),
+      AccessibleName([this] { return FromQString(Widget(this)->accessibleName()); },
+                     [this](const String& text) { Widget(this)->setAccessibleName(ToQString(text)); }),
       Font(new TFont([this] { ApplyFont(); })),
-      widget_(widget),
+      native_(native),
       font_(Font),
-      color_(dynamic_cast<QLineEdit*>(widget) ? clWindow : clBtnFace) {
-  widget_->setObjectName(QString::fromStdString(Name));
+      color_(dynamic_cast<QLineEdit*>(static_cast<QWidget*>(native)) ? clWindow : clBtnFace) {
+  Widget(this)->setObjectName(QString::fromStdString(Name));
   if (owner) Font->Assign(*owner->Font);
 }
 
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, width, height);
+  Widget(this)->setGeometry(left, top, width, height);
 }
 
 void TControl::ApplyFont() {
   QFont font = qt::ResolveFont(*Font, qt::FontUse::Caption);
-  widget_->setFont(font);
-  QPalette palette = widget_->palette();
+  Widget(this)->setFont(font);
+  QPalette palette = Widget(this)->palette();
   palette.setColor(QPalette::WindowText, qt::ToQColor(Font->Color));
-  widget_->setPalette(palette);
+  Widget(this)->setPalette(palette);
 }
 
-void TControl::ApplyColor() { qt::PaintBackground(*widget_, color_); }
+void TControl::ApplyColor() { qt::PaintBackground(*Widget(this), color_); }
 
 // --- TEdit -----------------------------------------------------------------
 
 TEdit::TEdit(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), new qt::EditWidget(*this, ParentWidget(owner))),
-      Text([this] { return FromQString(static_cast<QLineEdit*>(Widget())->text()); },
-           [this](const String& text) { static_cast<QLineEdit*>(Widget())->setText(ToQString(text)); }) {
+    : TControl(owner, std::move(name), static_cast<QWidget*>(new qt::EditWidget(*this, ParentWidget(owner)))),
+      Text([this] { return FromQString(static_cast<QLineEdit*>(Widget(this))->text()); },
+           [this](const String& text) { static_cast<QLineEdit*>(Widget(this))->setText(ToQString(text)); }) {
   TabOrder = 0;
   ApplyFont();
 }
@@ -117,23 +123,24 @@ void TEdit::SetStyle(LONG style) {
   const Qt::Alignment horizontal = (style & ES_RIGHT)    ? Qt::AlignRight
                                    : (style & ES_CENTER) ? Qt::AlignHCenter
                                                          : Qt::AlignLeft;
-  static_cast<QLineEdit*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+  static_cast<QLineEdit*>(Widget(this))->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
 // An edit box is as high as its font plus its border, its top staying put.
 void TEdit::ApplyFont() {
-  Widget()->setFont(qt::ResolveFont(*Font, qt::FontUse::EditBox));
+  Widget(this)->setFont(qt::ResolveFont(*Font, qt::FontUse::EditBox));
   constexpr int kBorderPixels = 8;
-  Widget()->resize(Widget()->width(), Font->PixelHeight() + kBorderPixels);
+  Widget(this)->resize(Widget(this)->width(), Font->PixelHeight() + kBorderPixels);
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------
 
 TButton::TButton(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), new ButtonWidget(ParentWidget(owner))),
-      Caption([this] { return FromQString(static_cast<QPushButton*>(Widget())->text()); },
-              [this](const String& text) { static_cast<QPushButton*>(Widget())->setText(ToQString(text)); }) {
-  auto* button = static_cast<QPushButton*>(Widget());
+    : TControl(owner, std::move(name), static_cast<QWidget*>(new ButtonWidget(ParentWidget(owner)))),
+      Caption(
+          [this] { return FromQString(static_cast<QPushButton*>(Widget(this))->text()); },
+          [this](const String& text) { static_cast<QPushButton*>(Widget(this))->setText(ToQString(text)); }) {
+  auto* button = static_cast<QPushButton*>(Widget(this));
   // No button is the window's default: Enter clicks only the focused one.
   button->setAutoDefault(false);
   button->setDefault(false);
@@ -143,36 +150,21 @@ TButton::TButton(TForm* owner, std::string name)
   TabOrder = 0;
 }
 
-char TButton::Mnemonic() const {
-  const std::string text = Caption.get().Utf8();
-  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-    if (text[at] != '&') continue;
-    const char next = text[at + 1];
-    if (next == '&') {
-      ++at;  // "&&" is a literal ampersand
-      continue;
-    }
-    if (next >= 'a' && next <= 'z') return static_cast<char>(next - 'a' + 'A');
-    if ((next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9')) return next;
-    return '\0';
-  }
-  return '\0';
-}
-
 TLabel::TLabel(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), new LabelWidget(ParentWidget(owner))),
-      Caption([this] { return FromQString(static_cast<QLabel*>(Widget())->text()); },
-              [this](const String& text) { static_cast<QLabel*>(Widget())->setText(ToQString(text)); }) {
-  static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+    : TControl(owner, std::move(name), static_cast<QWidget*>(new LabelWidget(ParentWidget(owner)))),
+      Caption([this] { return FromQString(static_cast<QLabel*>(Widget(this))->text()); },
+              [this](const String& text) { static_cast<QLabel*>(Widget(this))->setText(ToQString(text)); }) {
+  static_cast<QLabel*>(Widget(this))->setTextFormat(Qt::PlainText);
 }
 
 TCheckBox::TCheckBox(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), new QCheckBox(ParentWidget(owner))),
-      Caption([this] { return FromQString(static_cast<QCheckBox*>(Widget())->text()); },
-              [this](const String& text) { static_cast<QCheckBox*>(Widget())->setText(ToQString(text)); }),
-      Checked([this] { return static_cast<QCheckBox*>(Widget())->isChecked(); },
-              [this](const bool& on) { static_cast<QCheckBox*>(Widget())->setChecked(on); }) {
-  QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::toggled, [this] {
+    : TControl(owner, std::move(name), static_cast<QWidget*>(new QCheckBox(ParentWidget(owner)))),
+      Caption(
+          [this] { return FromQString(static_cast<QCheckBox*>(Widget(this))->text()); },
+          [this](const String& text) { static_cast<QCheckBox*>(Widget(this))->setText(ToQString(text)); }),
+      Checked([this] { return static_cast<QCheckBox*>(Widget(this))->isChecked(); },
+              [this](const bool& on) { static_cast<QCheckBox*>(Widget(this))->setChecked(on); }) {
+  QObject::connect(static_cast<QCheckBox*>(Widget(this)), &QCheckBox::toggled, [this] {
     if (OnClick) CallHandler([this] { OnClick(this); });
   });
   TabOrder = 0;

@@ -9,9 +9,13 @@
 #include "platform/qt/display_check.hpp"
 #include "platform/qt/key_router.hpp"
 #include "platform/qt/message_box.hpp"
+#include "platform/qt/widget_of.hpp"
 #include "platform/qt/windows_style.hpp"
 
 namespace platform {
+
+using qt::Widget;
+
 namespace {
 
 // Exceptions must not cross Qt's event loop, which is built without them:
@@ -103,7 +107,7 @@ void TApplication::DestroyForms() {
 
 int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
   Initialize();
-  QWidget* owner = MainForm() ? MainForm()->Widget() : nullptr;
+  QWidget* owner = MainForm() ? Widget(MainForm()) : nullptr;
   const int answer = qt::ShowMessageBox(owner, ToQString(text), ToQString(caption), flags);
   // The window the box covered is active again, with its focus where it was.
   if (owner && owner->isVisible()) owner->activateWindow();

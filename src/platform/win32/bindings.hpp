@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/win32/native.hpp"
+
+namespace platform {
+class TForm;
+}
+
+namespace platform::win32 {
+
+// What the backend keeps for each of its windows: the control it shows, the
+// form it is on, the system class's own window procedure that the backend's
+// procedure hands messages on to, and the font it was given.
+struct Binding {
+  TControl* control = nullptr;
+  TForm* form = nullptr;  // for a form, itself
+  WNDPROC original = nullptr;
+  HFONT font = nullptr;
+  String accessibleName;
+  // A form's: where the focus goes back to when the window is activated.
+  ::HWND lastFocus = nullptr;
+  // An edit box's: the first half of a character typed as a surrogate pair.
+  wchar_t pendingHighSurrogate = 0;
+};
+
+Binding* BindingOf(::HWND window);
+Binding& Bind(::HWND window, Binding binding);
+// Forgets the window and frees what the backend made for it.
+void Unbind(::HWND window);
+
+}  // namespace platform::win32

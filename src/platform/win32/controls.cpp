@@ -1,0 +1,220 @@
+#include "platform/controls.hpp"
+
+#include <algorithm>
+
+#include "platform/application.hpp"
+#include "platform/form.hpp"
+#include "platform/win32/bindings.hpp"
+#include "platform/win32/fonts.hpp"
+#include "platform/win32/keyboard.hpp"
+#include "platform/win32/typed_character.hpp"
+
+#include <imm.h>
+
+// The controls are the system's own EDIT, BUTTON and STATIC windows. Each is
+// subclassed so that keys take the classic form's path (keyboard.hpp) and
+// every character typed into an edit box passes its OnKeyPress first.
+namespace platform {
+
+using win32::Binding;
+using win32::BindingOf;
+using win32::WindowOf;
+
+namespace {
+
+constexpr int kEditBorderPixels = 8;
+
+LRESULT CALLBACK ControlProc(::HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Binding* binding = BindingOf(window);
+  if (!binding) return DefWindowProcW(window, message, wParam, lParam);
+  const WNDPROC original = binding->original;
+  auto* edit = dynamic_cast<TEdit*>(binding->control);
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (binding->form &&
+          win32::RouteKeyDown(*binding->form, binding->control, static_cast<WORD>(wParam))) {
+        win32::DropTypedCharacter(window);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      if (edit) return win32::TypeIntoEdit(*edit, window, wParam, lParam);
+      break;
+    case WM_IME_COMPOSITION:
+      // The finished text comes back as WM_IME_CHAR, one character at a
+      // time, through the filter; the box must not insert it on its own.
+      if (edit && (lParam & GCS_RESULTSTR)) return DefWindowProcW(window, message, wParam, lParam);
+      break;
+    case WM_LBUTTONDBLCLK: {
+      const LRESULT result = CallWindowProcW(original, window, message, wParam, lParam);
+      if (edit && edit->OnDblClick) CallHandler([edit] { edit->OnDblClick(edit); });
+      return result;
+    }
+    case WM_SETFOCUS:
+      if (binding->form)
+        if (Binding* form = BindingOf(WindowOf(binding->form))) form->lastFocus = window;
+      break;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+      win32::Unbind(window);
+      return CallWindowProcW(original, window, message, wParam, lParam);
+    default:
+      break;
+  }
+  return CallWindowProcW(original, window, message, wParam, lParam);
+}
+
+::HWND CreateChild(TForm* owner, const wchar_t* className, DWORD style, DWORD extendedStyle = 0) {
+  return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
+                         0, WindowOf(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+String TextOf(const TControl* control) { return win32::FromWide(win32::WindowText(WindowOf(control))); }
+void SetTextOf(const TControl* control, const String& text) {
+  SetWindowTextW(WindowOf(control), win32::Wide(text).c_str());
+}
+
+// A label grows to its text, its top-left corner staying put.
+void FitLabel(const TControl* label) {
+  const ::HWND window = WindowOf(label);
+  Binding* binding = BindingOf(window);
+  const SIZE needed = win32::TextExtent(binding ? binding->font : nullptr, win32::WindowText(window));
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  const int width = std::max<int>(needed.cx, bounds.right - bounds.left);
+  const int height = std::max<int>(needed.cy, bounds.bottom - bounds.top);
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+// --- TControl --------------------------------------------------------------
+
+TControl::TControl(TForm* owner, std::string name, void* native)
+    : Name(std::move(name)),
+      Handle(this),
+      Enabled([this] { return IsWindowEnabled(WindowOf(this)) != FALSE; },
+              [this](const bool& on) {
+                if (!on) win32::FocusWindowInstead(WindowOf(this));
+                EnableWindow(WindowOf(this), on);
+              }),
+      Visible([this] { return (GetWindowLongW(WindowOf(this), GWL_STYLE) & WS_VISIBLE) != 0; },
+              [this](const bool& on) {
+                if (!on) win32::FocusWindowInstead(WindowOf(this));
+                ShowWindow(WindowOf(this), on ? SW_SHOWNA : SW_HIDE);
+                if (on && dynamic_cast<TLabel*>(this)) FitLabel(this);
+              }),
+      Color([this] { return color_; },
+            [this](const TColor& color) {
+              color_ = color;
+              ApplyColor();
+            }),
+      TabOrder([this] { return tabOrder_; }, [this](const int& order) { tabOrder_ = order; }),
+      AccessibleName(
+          [this] {
+            Binding* binding = BindingOf(WindowOf(this));
+            return binding ? binding->accessibleName : String();
+          },
+          [this](const String& text) {
+            if (Binding* binding = BindingOf(WindowOf(this))) binding->accessibleName = text;
+          }),
+      Font(new TFont([this] { ApplyFont(); })),
+      native_(native),
+      font_(Font),
+      color_(clBtnFace) {
+  const ::HWND window = WindowOf(this);
+  Binding binding;
+  binding.control = this;
+  binding.form = owner;
+  if (owner) {
+    binding.original =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    // Later controls lie above earlier ones (nullptr: the top).
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  win32::Bind(window, std::move(binding));
+  if (owner) Font->Assign(*owner->Font);
+}
+
+TControl::~TControl() {
+  const ::HWND window = WindowOf(this);
+  if (IsWindow(window)) DestroyWindow(window);
+  win32::Unbind(window);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  MoveWindow(WindowOf(this), win32::Scaled(left), win32::Scaled(top), win32::Scaled(width), win32::Scaled(height),
+             TRUE);
+}
+
+void TControl::ApplyFont() {
+  const ::HWND window = WindowOf(this);
+  Binding* binding = BindingOf(window);
+  if (!binding) return;
+  const HFONT previous = binding->font;
+  binding->font = win32::CreateFontFor(*Font);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(binding->font), TRUE);
+  if (previous) DeleteObject(previous);
+  if (dynamic_cast<TLabel*>(this) && Visible) FitLabel(this);
+}
+
+// The window paints each control in its colour (WM_CTLCOLOR... in form.cpp).
+void TControl::ApplyColor() { InvalidateRect(WindowOf(this), nullptr, TRUE); }
+
+// --- TEdit -----------------------------------------------------------------
+
+TEdit::TEdit(TForm* owner, std::string name)
+    : TControl(owner, std::move(name), CreateChild(owner, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
+      Text([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }) {
+  TabOrder = 0;
+  Color = clWindow;
+  ApplyFont();
+}
+
+// The real style has already changed (SetWindowLongA); the box shows it.
+void TEdit::SetStyle(LONG style) {
+  TControl::SetStyle(style);
+  InvalidateRect(WindowOf(this), nullptr, TRUE);
+}
+
+// An edit box is as high as its font plus its border, its top staying put.
+void TEdit::ApplyFont() {
+  TControl::ApplyFont();
+  const ::HWND window = WindowOf(this);
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left,
+               win32::Scaled(Font->PixelHeight() + kEditBorderPixels), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// --- TButton, TLabel, TCheckBox -------------------------------------------
+
+TButton::TButton(TForm* owner, std::string name)
+    : TControl(owner, std::move(name), CreateChild(owner, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)),
+      Caption([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }) {
+  TabOrder = 0;
+}
+
+TLabel::TLabel(TForm* owner, std::string name)
+    : TControl(owner, std::move(name), CreateChild(owner, L"STATIC", SS_LEFT | SS_NOPREFIX)),
+      Caption([this] { return TextOf(this); },
+              [this](const String& text) {
+                SetTextOf(this, text);
+                if (Visible) FitLabel(this);
+              }) {}
+
+TCheckBox::TCheckBox(TForm* owner, std::string name)
+    : TControl(owner, std::move(name), CreateChild(owner, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX)),
+      Caption([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }),
+      Checked([this] { return SendMessageW(WindowOf(this), BM_GETCHECK, 0, 0) == BST_CHECKED; },
+              [this](const bool& on) {
+                if (Checked == on) return;
+                SendMessageW(WindowOf(this), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+                win32::Click(*this);
+              }) {
+  TabOrder = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/win32/native.hpp"
+
+namespace platform::win32 {
+
+// Lengths in the window's definition are pixels at 96 dots per inch; the
+// screen may have more.
+int Scaled(int designPixels);
+
+// The system font for a control's font: the face by its name, the character
+// set as given, the height as the character height.
+HFONT CreateFontFor(const TFont& font);
+
+// The width and height the text takes in that font.
+SIZE TextExtent(HFONT font, const std::wstring& text);
+
+}  // namespace platform::win32

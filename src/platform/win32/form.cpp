@@ -1,0 +1,217 @@
+#include "platform/form.hpp"
+
+#include <algorithm>
+
+#include "platform/application.hpp"
+#include "platform/win32/bindings.hpp"
+#include "platform/win32/fonts.hpp"
+#include "platform/win32/keyboard.hpp"
+
+namespace platform {
+
+using win32::Binding;
+using win32::BindingOf;
+using win32::WindowOf;
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"VantreloForm";
+
+bool CanTakeFocus(::HWND window) {
+  return IsWindowEnabled(window) && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE);
+}
+
+// Back to the control that had the focus, or to the window itself when that
+// control can no longer take it.
+void RestoreFocus(::HWND form, Binding& binding) {
+  ::HWND target = binding.lastFocus;
+  if (!target || !IsWindow(target) || (target != form && !CanTakeFocus(target))) target = form;
+  SetFocus(target);
+}
+
+LRESULT PaintControl(HDC dc, ::HWND control) {
+  Binding* binding = BindingOf(control);
+  if (!binding) return 0;
+  SetTextColor(dc, win32::ColorRefOf(binding->control->Font->Color));
+  SetBkColor(dc, win32::ColorRefOf(binding->control->Color));
+  return reinterpret_cast<LRESULT>(win32::BrushOf(binding->control->Color));
+}
+
+LRESULT CALLBACK FormProc(::HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Binding* binding = BindingOf(window);
+  if (!binding || !binding->form) return DefWindowProcW(window, message, wParam, lParam);
+  TForm& form = *binding->form;
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam && HIWORD(wParam) == BN_CLICKED) {
+        if (Binding* control = BindingOf(reinterpret_cast<::HWND>(lParam))) win32::Click(*control->control);
+        return 0;
+      }
+      break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      if (LRESULT brush = PaintControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<::HWND>(lParam)))
+        return brush;
+      break;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(window, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, win32::BrushOf(form.Color));
+      return 1;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (win32::RouteKeyDown(form, nullptr, static_cast<WORD>(wParam))) {
+        win32::DropTypedCharacter(window);
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+        RestoreFocus(window, *binding);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      binding->lastFocus = window;
+      return 0;
+    case WM_CLOSE:
+      // Closing the main window ends the program; Run() destroys the windows.
+      ShowWindow(window, SW_HIDE);
+      if (Application->MainForm() == &form) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      win32::Unbind(window);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+::HWND CreateFormWindow() {
+  static const ATOM registered = [] {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = FormProc;
+    windowClass.hInstance = instance;
+    // The program's own 16 x 16 picture, its resource MAINICON.
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.lpszClassName = kFormClass;
+    return RegisterClassExW(&windowClass);
+  }();
+  (void)registered;
+  return CreateWindowExW(0, kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+}  // namespace
+
+TForm::TForm()
+    : TControl(nullptr, "Form1", CreateFormWindow()),
+      Caption([this] { return win32::FromWide(win32::WindowText(WindowOf(this))); },
+              [this](const String& text) { SetWindowTextW(WindowOf(this), win32::Wide(text).c_str()); }),
+      ActiveControl(
+          [this]() -> TControl* {
+            const ::HWND window = WindowOf(this);
+            Binding* binding = BindingOf(window);
+            const ::HWND focus = GetActiveWindow() == window ? GetFocus() : binding->lastFocus;
+            return focus && focus != window && CanTakeFocus(focus) ? FindControl(focus) : nullptr;
+          },
+          [this](TControl* const& control) {
+            const ::HWND window = WindowOf(this);
+            const ::HWND target = control ? WindowOf(control) : window;
+            BindingOf(window)->lastFocus = target;
+            if (GetActiveWindow() == window) SetFocus(target);
+          }),
+      BorderStyle([this] { return borderStyle_; },
+                  [this](const TFormBorderStyle& style) {
+                    borderStyle_ = style;
+                    ApplyWindowFlags();
+                  }),
+      BorderIcons([this] { return borderIcons_; },
+                  [this](const TBorderIcons& icons) {
+                    borderIcons_ = icons;
+                    ApplyWindowFlags();
+                  }),
+      // The system places the window (CW_USEDEFAULT); only the designed size counts.
+      Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
+      KeyPreview([] { return false; }, [](const bool&) {}) {
+  Binding* binding = BindingOf(WindowOf(this));
+  binding->form = this;
+  binding->lastFocus = WindowOf(this);
+  ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+  // The windows go first, while the controls they call back still exist.
+  const ::HWND window = WindowOf(this);
+  if (IsWindow(window)) DestroyWindow(window);
+}
+
+void TForm::BeforeDestruction() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) CallHandler([this] { OnDestroy(this); });
+}
+
+void TForm::SetClientSize(int width, int height) {
+  const ::HWND window = WindowOf(this);
+  RECT bounds{0, 0, win32::Scaled(width), win32::Scaled(height)};
+  AdjustWindowRectEx(&bounds, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TControl* TForm::FindControl(const void* native) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [native](const auto& control) { return control->Native() == native; });
+  return found == controls_.end() ? nullptr : found->get();
+}
+
+std::vector<TControl*> TForm::TabStops() const {
+  std::vector<TControl*> stops;
+  for (const auto& control : controls_)
+    if (control->TabOrder >= 0) stops.push_back(control.get());
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return stops;
+}
+
+void TForm::Show() {
+  const ::HWND window = WindowOf(this);
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  UpdateWindow(window);
+  if (GetActiveWindow() == window) RestoreFocus(window, *BindingOf(window));
+}
+
+void TForm::Close() { SendMessageW(WindowOf(this), WM_CLOSE, 0, 0); }
+
+// The frame follows the border settings; the client area keeps its size.
+void TForm::ApplyWindowFlags() {
+  const ::HWND window = WindowOf(this);
+  RECT client;
+  GetClientRect(window, &client);
+  DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) &
+                ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME);
+  style |= WS_CAPTION;
+  if (borderIcons_ & biSystemMenu) style |= WS_SYSMENU;
+  if (borderIcons_ & biMinimize) style |= WS_MINIMIZEBOX;
+  if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable) style |= WS_MAXIMIZEBOX;
+  if (borderStyle_ == bsSizeable) style |= WS_THICKFRAME;
+  SetWindowLongW(window, GWL_STYLE, static_cast<LONG>(style));
+  RECT bounds = client;
+  AdjustWindowRectEx(&bounds, style, FALSE, static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/win32/keyboard.hpp"
+
+#include <algorithm>
+
+#include "platform/application.hpp"
+#include "platform/form.hpp"
+#include "platform/win32/bindings.hpp"
+
+namespace platform::win32 {
+namespace {
+
+bool Held(int key) { return GetKeyState(key) < 0; }
+
+bool CanTakeFocus(const TControl& control) { return control.Enabled && control.Visible; }
+
+TButton* ButtonWithMnemonic(const TForm& form, char letter) {
+  for (const auto& control : form.Controls()) {
+    auto* button = dynamic_cast<TButton*>(control.get());
+    if (button && button->Mnemonic() == letter && button->Enabled && button->Visible) return button;
+  }
+  return nullptr;
+}
+
+bool IsButtonLike(const TControl* control) {
+  return dynamic_cast<const TButton*>(control) || dynamic_cast<const TCheckBox*>(control);
+}
+
+void FocusControl(TForm& form, ::HWND window) {
+  if (Binding* binding = BindingOf(WindowOf(&form))) binding->lastFocus = window;
+  SetFocus(window);
+}
+
+}  // namespace
+
+TShiftState ShiftNow() {
+  TShiftState state;
+  if (Held(VK_SHIFT)) state.Include(ssShift);
+  if (Held(VK_MENU)) state.Include(ssAlt);
+  if (Held(VK_CONTROL)) state.Include(ssCtrl);
+  return state;
+}
+
+void Click(TControl& control) {
+  if (control.OnClick) CallHandler([&control] { control.OnClick(&control); });
+}
+
+void DropTypedCharacter(::HWND window) {
+  MSG message;
+  while (PeekMessageW(&message, window, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
+  }
+}
+
+void WalkTabOrder(TForm& form, TControl* from, bool forward) {
+  std::vector<TControl*> stops = form.TabStops();
+  if (!forward) std::reverse(stops.begin(), stops.end());
+  const auto here = std::find(stops.begin(), stops.end(), from);
+  // From the window itself the walk starts at the first stop.
+  const std::size_t start = here == stops.end() ? 0 : static_cast<std::size_t>(here - stops.begin()) + 1;
+  for (std::size_t step = 0; step < stops.size(); ++step) {
+    TControl* candidate = stops[(start + step) % stops.size()];
+    if (CanTakeFocus(*candidate)) {
+      FocusControl(form, WindowOf(candidate));
+      return;
+    }
+  }
+  FocusControl(form, WindowOf(&form));
+}
+
+void FocusWindowInstead(::HWND control) {
+  const ::HWND window = GetParent(control);
+  if (!window) return;
+  Binding* binding = BindingOf(window);
+  if (binding && binding->lastFocus == control) binding->lastFocus = window;
+  if (GetFocus() == control) SetFocus(window);
+}
+
+bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
+  TControl* handlerOwner = focused ? focused : &form;
+  const TShiftState shift = ShiftNow();
+  if (handlerOwner->OnKeyDown) {
+    WORD changed = key;
+    CallHandler([&] { handlerOwner->OnKeyDown(handlerOwner, changed, shift); });
+    if (changed == 0) return true;
+  }
+
+  const bool alt = shift.Contains(ssAlt);
+  const bool ctrl = shift.Contains(ssCtrl);
+  const bool takesCharacters = dynamic_cast<TEdit*>(focused) != nullptr;
+  if (key >= 'A' && key <= 'Z' && !ctrl && (alt || !takesCharacters)) {
+    if (TButton* button = ButtonWithMnemonic(form, static_cast<char>(key))) {
+      Click(*button);
+      return true;
+    }
+  }
+  if (alt || ctrl) return false;
+
+  switch (key) {
+    case VK_RETURN:
+      if (dynamic_cast<TButton*>(focused) && !shift.Contains(ssShift)) {
+        Click(*focused);
+        return true;
+      }
+      return false;
+    case VK_TAB:
+      WalkTabOrder(form, focused, !shift.Contains(ssShift));
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      if (!IsButtonLike(focused)) return false;
+      WalkTabOrder(form, focused, key == VK_RIGHT || key == VK_DOWN);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform::win32

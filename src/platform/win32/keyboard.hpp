@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/win32/native.hpp"
+
+namespace platform {
+class TForm;
+}
+
+namespace platform::win32 {
+
+// Key-down in a form, at the focused control or (focused == nullptr) at the
+// window itself, the classic way:
+//  - OnKeyDown of the focused control, or of the window, sees it first and
+//    may take it by setting the key to 0;
+//  - Alt+letter clicks the enabled, visible button with that mnemonic at
+//    once, wherever the focus is and even when another control covers the
+//    button; the bare letter does so too unless an edit box has the focus;
+//  - Enter without modifiers clicks the focused push button;
+//  - Tab and Shift+Tab walk the form's tab order, the arrow keys do so from a
+//    button or the check box.
+// Returns true when the key was taken and the control must not see it.
+bool RouteKeyDown(TForm& form, TControl* focused, WORD key);
+
+// Throws away the character that a taken key-down has already queued.
+void DropTypedCharacter(::HWND window);
+
+// The modifier keys held now.
+TShiftState ShiftNow();
+
+// Runs the control's OnClick.
+void Click(TControl& control);
+
+// Moves the focus to the next (or previous) enabled, visible tab stop; to the
+// window itself when there is none.
+void WalkTabOrder(TForm& form, TControl* from, bool forward);
+
+// The focus leaves a control that is being disabled or hidden for its window.
+void FocusWindowInstead(::HWND control);
+
+}  // namespace platform::win32

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/win32/native.hpp"
+
+namespace platform {
+class TEdit;
+}
+
+namespace platform::win32 {
+
+// A typed character as OnKeyPress sees it: its first byte in the Japanese
+// code page (932), signed, whatever code page the system uses. A character
+// the code page lacks arrives as '?', as it would in that code page.
+AnsiChar KeyCharOf(const std::wstring& character);
+
+// One character typed into an edit box (one UTF-16 unit, or the second half
+// of a pair): passes the box's OnKeyPress, which may discard or replace it,
+// then goes on to the system's edit box.
+LRESULT TypeIntoEdit(TEdit& edit, ::HWND window, WPARAM unit, LPARAM flags);
+
+}  // namespace platform::win32
