@@ -10,8 +10,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 
+#include "handler_steps.hpp"  // table rows print as their names
 #include "platform/string.hpp"
-#include "window_fixture.hpp"
 
 namespace {
 
@@ -182,14 +182,14 @@ TEST_F(EditBox, MiddleClickDoesNotPaste) {
       [] { return QApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("100.0%"); }));
   DoubleClick("Edit1");
   ASSERT_TRUE(Shown("Label1"));
-  const QString before = Edit("Edit1")->text();
+  const std::string before = Text("Edit1");
   for (const char* box : {"Edit1", "Edit2", "Edit3"}) {
     QWidget* widget = Control(box);
     const QPoint center = widget->mapTo(Window(), widget->rect().center());
     QTest::mouseClick(Window()->windowHandle(), Qt::MiddleButton, Qt::NoModifier, center);
   }
   QTest::qWait(100);
-  EXPECT_EQ(Edit("Edit1")->text(), before);
+  EXPECT_EQ(Text("Edit1"), before);
   EXPECT_EQ(Text("Edit2"), "0");
   EXPECT_EQ(Text("Edit3"), "100.0%");
 }

@@ -2,7 +2,7 @@
 // the Tab walk, and the focus resting on the window when its control goes.
 #include <vector>
 
-#include "window_fixture.hpp"
+#include "handler_steps.hpp"  // table rows print as their names
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "handler_steps.hpp"  // table rows print as their names
 #include "platform/application.hpp"
 #include "platform/window_system.hpp"
-#include "window_fixture.hpp"
 
 namespace {
 
