@@ -2,14 +2,16 @@
 // character through the key-press filter (keys, control keys, input-method
 // text), the context menu's paste outside it, and the height that follows
 // the font.
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 
+#include "handler_steps.hpp"  // table rows print as their names
 #include "platform/string.hpp"
-#include "window_fixture.hpp"
 
 namespace {
 
@@ -42,6 +44,8 @@ TEST_F(EditBox, OutsideEditingAnythingCanBeTyped) {
   Key(Qt::Key_End);
   Type("ab-");
   EXPECT_EQ(Text("Edit1"), "0ab-");
+  Key(Qt::Key_Backspace, Qt::ControlModifier);  // types the delete character
+  EXPECT_EQ(Text("Edit1"), "0ab-\x7F");
 }
 
 TEST_F(EditBox, WhileEditingOnlyDigitsAreTyped) {
@@ -114,6 +118,43 @@ TEST_F(EditBox, ContextMenuPasteIsNotFiltered) {
   EXPECT_EQ(Text("Edit1"), "  +00012abc");
 }
 
+// A paste leaves the caret after the pasted text, so typing goes on from
+// there. The success box starts as "0" with the caret before it; the context
+// menu replaces the whole text, the keys insert at the caret.
+struct PasteThenType {
+  const char* name;
+  bool editing;
+  std::function<void(WindowTest&)> paste;  // pastes "12"
+  const char* shownAfterTyping3;
+};
+
+const PasteThenType kPastesThenTyping[] = {
+    {"ContextMenuWhileEditing", true, [](WindowTest& w) { w.PasteWithContextMenu("Edit1", "12"); }, "123"},
+    {"ContextMenuOutsideEditing", false, [](WindowTest& w) { w.PasteWithContextMenu("Edit1", "12"); }, "123"},
+    {"ShiftInsertWhileEditing", true, [](WindowTest& w) { w.Key(Qt::Key_Insert, Qt::ShiftModifier); },
+     "1230"},
+    {"ShiftInsertOutsideEditing", false, [](WindowTest& w) { w.Key(Qt::Key_Insert, Qt::ShiftModifier); },
+     "1230"},
+    {"CtrlVOutsideEditing", false, [](WindowTest& w) { w.Key(Qt::Key_V, Qt::ControlModifier); }, "1230"},
+};
+
+class CaretAfterPaste : public EditBox, public ::testing::WithParamInterface<PasteThenType> {};
+
+TEST_P(CaretAfterPaste, StandsAfterThePastedText) {
+  const PasteThenType& row = GetParam();
+  if (row.editing) DoubleClick("Edit1");
+  ASSERT_EQ(Shown("Label1"), row.editing);
+  Focus("Edit1");
+  Key(Qt::Key_Home);
+  QApplication::clipboard()->setText(QStringLiteral("12"));
+  row.paste(*this);
+  Type("3");
+  EXPECT_EQ(Text("Edit1"), row.shownAfterTyping3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditBox, CaretAfterPaste, ::testing::ValuesIn(kPastesThenTyping),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(EditBox, ContextMenuSpeaksJapanese) {
   const QPoint at = Edit("Edit1")->rect().center();
   QContextMenuEvent request(QContextMenuEvent::Mouse, at, Edit("Edit1")->mapToGlobal(at));
@@ -128,11 +169,29 @@ TEST_F(EditBox, ContextMenuSpeaksJapanese) {
                                 "すべて選択(&A)"}));
 }
 
+// Text selected anywhere is the X selection, which the middle button would
+// paste past the typing filter. Only a platform with a selection (xcb) can
+// show it; the suite also runs this case on Xvfb.
 TEST_F(EditBox, MiddleClickDoesNotPaste) {
-  QApplication::clipboard()->setText(QStringLiteral("x"), QClipboard::Selection);
-  QApplication::clipboard()->setText(QStringLiteral("x"));
-  QTest::mouseClick(Edit("Edit3"), Qt::MiddleButton);
-  EXPECT_EQ(Text("Edit3"), "");
+  if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
+  Key(Qt::Key_S, Qt::AltModifier);
+  Focus("Edit3");
+  Key(Qt::Key_End);
+  Key(Qt::Key_Home, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return QApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("100.0%"); }));
+  DoubleClick("Edit1");
+  ASSERT_TRUE(Shown("Label1"));
+  const std::string before = Text("Edit1");
+  for (const char* box : {"Edit1", "Edit2", "Edit3"}) {
+    QWidget* widget = Control(box);
+    const QPoint center = widget->mapTo(Window(), widget->rect().center());
+    QTest::mouseClick(Window()->windowHandle(), Qt::MiddleButton, Qt::NoModifier, center);
+  }
+  QTest::qWait(100);
+  EXPECT_EQ(Text("Edit1"), before);
+  EXPECT_EQ(Text("Edit2"), "0");
+  EXPECT_EQ(Text("Edit3"), "100.0%");
 }
 
 // Length is counted as the Japanese code page stores text: a full-width

@@ -190,6 +190,8 @@ const ControlKeys kControlKeys[] = {
     {"CtrlAThenDigit", {{Qt::Key_A, Qt::ControlModifier}}, "3", "123"},
     {"CtrlXOnSelection", {{Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier}}, "", "12"},
     {"CtrlCOnSelection", {{Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}}, "", "12"},
+    {"CtrlBackspace", {{Qt::Key_Backspace, Qt::ControlModifier}}, "", "12"},
+    {"CtrlShiftBackspace", {{Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier}}, "3", "123"},
 };
 
 class ControlKeysWhileEditing : public WindowTest, public ::testing::WithParamInterface<ControlKeys> {};

@@ -2,7 +2,7 @@
 // the Tab walk, and the focus resting on the window when its control goes.
 #include <vector>
 
-#include "window_fixture.hpp"
+#include "handler_steps.hpp"  // table rows print as their names
 
 namespace {
 
@@ -80,6 +80,38 @@ TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButtonEscapeDoesNothing) {
   EXPECT_EQ(Text("Edit1"), "0") << "Enter clicks the focused button, not a default one";
   EXPECT_TRUE(Window()->isVisible());
 }
+
+// Enter clicks the focused button only when no modifier is held; the
+// keypad's Enter counts as Enter.
+struct EnterCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool clicks;
+};
+
+const EnterCase kEnterCases[] = {
+    {"Return", Qt::Key_Return, Qt::NoModifier, true},
+    {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+    {"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, false},
+    {"ShiftKeypadEnter", Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, false},
+    {"CtrlReturn", Qt::Key_Return, Qt::ControlModifier, false},
+    {"AltReturn", Qt::Key_Return, Qt::AltModifier, false},
+    {"CtrlKeypadEnter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, false},
+};
+
+class EnterOnAButton : public WindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterOnAButton, ClicksOnlyWithoutModifiers) {
+  Focus("Button2");
+  Key(GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(Text("Edit2"), GetParam().clicks ? "1" : "0");
+  EXPECT_EQ(Text("Edit1"), "0");
+  EXPECT_EQ(FocusName(), "Button2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EnterOnAButton, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WindowTest, EnterInABoxClicksNothing) {
   Focus("Edit1");

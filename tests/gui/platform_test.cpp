@@ -1,12 +1,17 @@
 // The application object and window calls as the window uses them: always
-// on top, message boxes, and exceptions escaping a handler.
+// on top, message boxes, exceptions escaping a handler, and the window
+// system chosen at start-up.
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <QTimer>
 #include <QWindow>
 
+#include "handler_steps.hpp"  // table rows print as their names
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
+#include "platform/window_system.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -43,37 +48,69 @@ TEST_F(WindowTest, SpaceTogglesAlwaysOnTop) {
   EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
+// Input into the question box: its only answers are Yes and No, by click, by
+// Enter or Space on the focused button (Yes when the box opens), or by the
+// letters. Input that answers nothing leaves it open; Yes is clicked then.
 struct QuestionCase {
-  const char* answer;
+  const char* name;
+  std::function<void(QMessageBox&)> input;
+  bool staysOpen;
   int result;
+};
+
+std::function<void(QMessageBox&)> Keys(std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
+  return [keys](QMessageBox& box) {
+    for (const auto& [key, modifiers] : keys) QTest::keyClick(box.windowHandle(), key, modifiers);
+  };
+}
+
+std::function<void(QMessageBox&)> ClickOn(const char* text) {
+  return [text](QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons())
+      if (button->text() == QString::fromUtf8(text)) QTest::mouseClick(button, Qt::LeftButton);
+  };
+}
+
+const QString kYes = QString::fromUtf8("はい");
+
+const QuestionCase kQuestionCases[] = {
+    {"ClickYes", ClickOn("はい(&Y)"), false, platform::IDYES},
+    {"ClickNo", ClickOn("いいえ(&N)"), false, platform::IDNO},
+    {"Enter", Keys({{Qt::Key_Return, Qt::NoModifier}}), false, platform::IDYES},
+    {"KeypadEnter", Keys({{Qt::Key_Enter, Qt::KeypadModifier}}), false, platform::IDYES},
+    {"Space", Keys({{Qt::Key_Space, Qt::NoModifier}}), false, platform::IDYES},
+    {"TabThenEnter", Keys({{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}), false,
+     platform::IDNO},
+    {"TabThenSpace", Keys({{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}), false,
+     platform::IDNO},
+    {"LetterN", Keys({{Qt::Key_N, Qt::NoModifier}}), false, platform::IDNO},
+    {"LetterY", Keys({{Qt::Key_Y, Qt::NoModifier}}), false, platform::IDYES},
+    {"AltN", Keys({{Qt::Key_N, Qt::AltModifier}}), false, platform::IDNO},
+    {"Escape", Keys({{Qt::Key_Escape, Qt::NoModifier}}), true, platform::IDYES},
+    {"TabThenEscape", Keys({{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}), true,
+     platform::IDYES},
+    {"CloseRequest", [](QMessageBox& box) { box.windowHandle()->close(); }, true, platform::IDYES},
 };
 
 class Question : public WindowTest, public ::testing::WithParamInterface<QuestionCase> {};
 
 TEST_P(Question, ReturnsTheClassicAnswerCode) {
   MessageBoxSeen seen;
-  AnswerNextMessageBox(QString::fromUtf8(GetParam().answer), &seen);
+  InputToNextMessageBox(GetParam().input, kYes, &seen);
   const int result =
       Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
+  EXPECT_EQ(seen.stayedOpen, GetParam().staysOpen);
   EXPECT_EQ(result, GetParam().result);
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
   EXPECT_EQ(seen.text, QStringLiteral("続けますか？"));
   EXPECT_EQ(seen.icon, QMessageBox::Question);
   EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{"はい(&Y)", "いいえ(&N)"}));
+  EXPECT_FALSE(seen.buttonIcons);
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, Question,
-                         ::testing::Values(QuestionCase{"はい", platform::IDYES},
-                                           QuestionCase{"いいえ", platform::IDNO}));
-
-TEST_F(WindowTest, EscapeInAQuestionAnswersNo) {
-  QTimer::singleShot(0, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
-  });
-  EXPECT_EQ(Application->MessageBox("?", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION),
-            platform::IDNO);
-}
+INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // A window with one button whose click runs whatever the test asks.
 class ThrowingForm : public platform::TForm {
@@ -120,6 +157,7 @@ TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
     EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{"OK"}));
+    EXPECT_FALSE(seen.buttonIcons);
   }
   form->Action = [] {};
   QTest::mouseClick(platform::qt::Widget(form->Thrower), Qt::LeftButton);
@@ -131,12 +169,42 @@ const ExceptionCase kExceptions[] = {
     {"EndsWithPeriod", [] { throw platform::Exception("Broken."); }, true, "Broken."},
     {"EndsBelowPeriod", [] { throw platform::Exception("Broken!"); }, true, "Broken!"},
     {"Empty", [] { throw platform::Exception(""); }, true, ""},
+    {"Markup", [] { throw platform::Exception("<b>Broken</b>"); }, true, "<b>Broken</b>."},
     {"Abort", [] { throw platform::EAbort(); }, false, ""},
     {"StandardException", [] { throw std::runtime_error("bad value"); }, true, "bad value."},
     {"AnythingElse", [] { throw 42; }, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Which sessions run the program through XWayland, from the environment
+// alone: a Wayland session is known by either of its variables.
+struct Session {
+  const char* name;
+  platform::SessionEnvironment environment;  // Qt platform, Wayland display, session type, X display
+  bool xwayland;
+};
+
+const Session kSessions[] = {
+    {"WaylandDisplay", {"", "wayland-0", "", ":0"}, true},
+    {"SessionTypeOnly", {"", "", "wayland", ":0"}, true},
+    {"Both", {"", "wayland-0", "wayland", ":0"}, true},
+    {"WaylandWithoutXWayland", {"", "wayland-0", "wayland", ""}, false},
+    {"PlatformChosenWayland", {"wayland", "wayland-0", "wayland", ":0"}, false},
+    {"PlatformChosenOffscreen", {"offscreen", "", "wayland", ":0"}, false},
+    {"X11Session", {"", "", "x11", ":0"}, false},
+    {"TextConsole", {"", "", "tty", ""}, false},
+    {"NothingSet", {"", "", "", ""}, false},
+};
+
+class WindowSystem : public ::testing::TestWithParam<Session> {};
+
+TEST_P(WindowSystem, XWaylandOnlyForAWaylandSessionWithoutAChosenPlatform) {
+  EXPECT_EQ(platform::PreferXWayland(GetParam().environment), GetParam().xwayland);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, WindowSystem, ::testing::ValuesIn(kSessions),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

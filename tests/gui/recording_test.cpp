@@ -2,6 +2,8 @@
 // the switch to the smaller font at ten digits, and the error state when a
 // count would pass 4294967295.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "handler_steps.hpp"
 
@@ -109,17 +111,26 @@ struct TenDigitRecord {
   const char* name;
   const char* appliedSuccesses;
   const char* appliedFailures;
+  int pointsBefore;
   const char* button;
   const char* box;
-  const char* shown;
-  int pointsBefore;
+  // What the box shows after each click, and the font size then; the last
+  // click reaches ten digits or records beside them.
+  std::vector<std::pair<const char*, int>> afterEachClick;
 };
 
 const TenDigitRecord kTenDigitRecords[] = {
-    {"SuccessReachesTenDigits", "999999999", "0", "Button1", "Edit1", "1000000000", 18},
-    {"FailureReachesTenDigits", "0", "999999999", "Button2", "Edit2", "1000000000", 18},
-    {"SmallCountBesideTenDigits", "1000000000", "0", "Button2", "Edit2", "1", 15},
-    {"LargestCount", "4294967294", "7", "Button1", "Edit1", "4294967295", 15},
+    {"SuccessReachesTenDigits", "999999999", "0", 18, "Button1", "Edit1", {{"1000000000", 15}}},
+    {"FailureReachesTenDigits", "0", "999999999", 18, "Button2", "Edit2", {{"1000000000", 15}}},
+    {"SmallCountBesideTenDigits", "1000000000", "0", 15, "Button2", "Edit2", {{"1", 15}}},
+    {"LargestCount", "4294967294", "7", 15, "Button1", "Edit1", {{"4294967295", 15}}},
+    {"SuccessesOneRecordAtATime",
+     "999999998",
+     "0",
+     18,
+     "Button1",
+     "Edit1",
+     {{"999999999", 18}, {"1000000000", 15}}},
 };
 
 class TenDigitRecording : public WindowTest, public ::testing::WithParamInterface<TenDigitRecord> {};
@@ -129,8 +140,12 @@ TEST_P(TenDigitRecording, BothBoxesTakeTheSmallerFont) {
   ApplyCounts(row.appliedSuccesses, row.appliedFailures);
   ASSERT_EQ(CountFontPoints(), row.pointsBefore);
 
-  Click(row.button);
-  EXPECT_EQ(Text(row.box), row.shown);
+  for (const auto& [shown, points] : row.afterEachClick) {
+    Click(row.button);
+    EXPECT_EQ(Text(row.box), shown);
+    EXPECT_EQ(CountFontPoints(), points) << shown;
+    EXPECT_EQ(Edit("Edit1")->height(), handler_steps::BoxHeightAt(points)) << shown;
+  }
   EXPECT_EQ(CountFontPoints(), 15);
   EXPECT_EQ(Edit("Edit2")->font().pixelSize(), Edit("Edit1")->font().pixelSize());
   EXPECT_EQ(Edit("Edit1")->height(), 28);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/application.hpp"
@@ -123,40 +125,73 @@ void WindowTest::ApplyCounts(const QString& successes, const QString& failures) 
 
 namespace {
 
-void AnswerWhenShown(const QString& answer, WindowTest::MessageBoxSeen* seen, int generation,
-                     int attemptsLeft) {
-  if (generation != gAnswerGeneration) return;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box || !box->isVisible()) {
-    if (attemptsLeft > 0)
-      QTimer::singleShot(10, [=] { AnswerWhenShown(answer, seen, generation, attemptsLeft - 1); });
-    return;
-  }
-  QList<QAbstractButton*> buttons = box->buttons();
-  std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
-    return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+using BoxInput = std::function<void(QMessageBox&)>;
+
+QList<QAbstractButton*> ButtonsLeftToRight(QMessageBox& box) {
+  QList<QAbstractButton*> buttons = box.buttons();
+  std::sort(buttons.begin(), buttons.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
+    return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
   });
-  if (seen) {
-    seen->shown = true;
-    seen->title = box->windowTitle();
-    seen->text = box->text();
-    seen->icon = box->icon();
-    for (QAbstractButton* button : buttons) seen->buttonsLeftToRight.push_back(button->text());
+  return buttons;
+}
+
+// The message as a screen reader reads it, which is what the box shows:
+// text the box took for markup comes out without its tags.
+QString MessageAsShown(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  EXPECT_NE(label, nullptr);
+  QAccessibleInterface* spoken = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+  return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
+void Record(QMessageBox& box, WindowTest::MessageBoxSeen& seen) {
+  seen.shown = true;
+  seen.title = box.windowTitle();
+  seen.text = MessageAsShown(box);
+  seen.icon = box.icon();
+  for (QAbstractButton* button : ButtonsLeftToRight(box)) {
+    seen.buttonsLeftToRight.push_back(button->text());
+    seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
   }
-  for (QAbstractButton* button : buttons) {
+}
+
+bool ClickButtonStartingWith(QMessageBox& box, const QString& answer) {
+  for (QAbstractButton* button : ButtonsLeftToRight(box)) {
     if (button->text().startsWith(answer)) {
       QTest::mouseClick(button, Qt::LeftButton);
-      return;
+      return true;
     }
   }
-  box->reject();
+  return false;
+}
+
+void InputWhenShown(const BoxInput& input, const QString& otherwise, WindowTest::MessageBoxSeen* seen,
+                    int generation, int attemptsLeft) {
+  if (generation != gAnswerGeneration) return;
+  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible()) {
+    if (attemptsLeft > 0)
+      QTimer::singleShot(10, [=] { InputWhenShown(input, otherwise, seen, generation, attemptsLeft - 1); });
+    return;
+  }
+  if (seen) Record(*box, *seen);
+  input(*box);
+  // A letter clicks its button a moment later, as a button shows itself pressed first.
+  if (QTest::qWaitFor([&box] { return !box || !box->isVisible(); }, 300)) return;
+  if (seen) seen->stayedOpen = true;
+  if (!ClickButtonStartingWith(*box, otherwise)) box->reject();
 }
 
 }  // namespace
 
 void WindowTest::AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen) {
+  InputToNextMessageBox([answer](QMessageBox& box) { ClickButtonStartingWith(box, answer); }, answer, seen);
+}
+
+void WindowTest::InputToNextMessageBox(std::function<void(QMessageBox&)> input, const QString& otherwise,
+                                       MessageBoxSeen* seen) {
   const int generation = gAnswerGeneration;
-  QTimer::singleShot(0, [=] { AnswerWhenShown(answer, seen, generation, 500); });
+  QTimer::singleShot(0, [=] { InputWhenShown(input, otherwise, seen, generation, 500); });
 }
 
 int WindowTest::CountFontPoints() const { return Edit("Edit1")->font().pixelSize() * 72 / 96; }

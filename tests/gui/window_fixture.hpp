@@ -51,13 +51,20 @@ class WindowTest : public ::testing::Test {
   struct MessageBoxSeen {
     bool shown = false;
     QString title;
-    QString text;
+    QString text;  // as the box shows it: markup would come out as formatting
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::vector<QString> buttonsLeftToRight;
+    bool buttonIcons = false;  // any button shows a picture beside its text
+    bool stayedOpen = false;   // the input did not answer it
   };
   // Answers the next message box by clicking the button whose text starts with
   // `answer`, after recording what it showed.
   void AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen = nullptr);
+  // Gives the next message box some input, after recording what it showed.
+  // A box that is still open after it is answered by clicking the button
+  // whose text starts with `otherwise`.
+  void InputToNextMessageBox(std::function<void(QMessageBox&)> input, const QString& otherwise,
+                             MessageBoxSeen* seen);
 
   // The point size of the count boxes (both always carry the same).
   int CountFontPoints() const;

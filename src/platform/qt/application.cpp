@@ -11,6 +11,7 @@
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "platform/qt/windows_style.hpp"
+#include "platform/window_system.hpp"
 
 namespace platform {
 
@@ -30,14 +31,16 @@ class GuardedApplication : public QApplication {
   }
 };
 
-// Always-on-top needs a window system that lets a program ask for it.
-// Wayland does not, so a Wayland desktop runs the program through XWayland
-// unless the user has chosen a Qt platform.
+// A Wayland desktop runs the program through XWayland unless the user has
+// chosen a Qt platform.
 void PreferX11OnWayland() {
-  const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-  const bool onWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-  const bool xwayland = !qEnvironmentVariableIsEmpty("DISPLAY");
-  if (!platformChosen && onWayland && xwayland) qputenv("QT_QPA_PLATFORM", "xcb");
+  const SessionEnvironment environment{
+      qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
+      qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+      qEnvironmentVariable("XDG_SESSION_TYPE").toStdString(),
+      qEnvironmentVariable("DISPLAY").toStdString(),
+  };
+  if (PreferXWayland(environment)) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 QString ToQString(const String& text) { return QString::fromStdString(text.Utf8()); }

@@ -89,7 +89,8 @@ void EditWidget::Type(char32_t character) {
   const AnsiChar original = key;
   if (owner_.OnKeyPress) CallHandler([&] { owner_.OnKeyPress(&owner_, key); });
   if (key == 0) return;
-  if ((key > 0 && key < 0x20) || key == 0x7F)
+  // 0x7F (Ctrl+Backspace) is no editing key: let through, it is inserted.
+  if (key > 0 && key < 0x20)
     PerformControlCharacter(static_cast<char>(key));
   else if (key == original)
     insert(QString::fromUcs4(&character, 1));

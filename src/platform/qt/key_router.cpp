@@ -52,8 +52,10 @@ bool RouteKeyDown(TForm& form, QWidget& receiver, const QKeyEvent& event) {
     }
   }
 
+  // Only a bare Enter clicks: Shift, Ctrl or Alt with it click nothing. The
+  // keypad's Enter carries the keypad mark, which is no modifier.
   const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-  if (enter && !alt && !ctrl) {
+  if (enter && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (auto* button = qobject_cast<QPushButton*>(&receiver)) {
       button->click();
       return true;

@@ -1,5 +1,7 @@
 #include "platform/qt/message_box.hpp"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,40 +13,69 @@ constexpr UINT kIconMask = 0xF0;
 
 QMessageBox::Icon IconOf(UINT flags) {
   switch (flags & kIconMask) {
-    case MB_ICONSTOP:
-      return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-      return QMessageBox::Question;
-    case 0x30:
-      return QMessageBox::Warning;
-    case 0x40:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case 0x30: return QMessageBox::Warning;
+    case 0x40: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
   }
+}
+
+// A classic box whose only answers are its buttons: a Yes/No box has no
+// Cancel, so Escape, the close box and Alt+F4 leave it waiting until Yes or
+// No is chosen. A box with OK alone takes those as OK.
+class ClassicMessageBox : public QMessageBox {
+ public:
+  ClassicMessageBox(QWidget* owner, bool answerRequired)
+      : QMessageBox(owner), answerRequired_(answerRequired) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (answerRequired_ && event->key() == Qt::Key_Escape) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    // Choosing a button closes the box too, with the answer already known.
+    if (answerRequired_ && !clickedButton()) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool answerRequired_;
+};
+
+// Buttons made from their text alone carry no icon, as classic ones do.
+QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role) {
+  return box.addButton(QString::fromUtf8(text), role);
 }
 
 }  // namespace
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT flags) {
-  QMessageBox box(owner);
+  const bool yesNo = (flags & kButtonMask) == MB_YESNO;
+  ClassicMessageBox box(owner, yesNo);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(caption);
+  // The message is shown as it stands, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   box.setIcon(IconOf(flags));
 
-  if ((flags & kButtonMask) == MB_YESNO) {
-    QPushButton* yes = box.addButton(QMessageBox::Yes);
-    QPushButton* no = box.addButton(QMessageBox::No);
-    yes->setText(QStringLiteral("はい(&Y)"));
-    no->setText(QStringLiteral("いいえ(&N)"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(no);
+  if (yesNo) {
+    QPushButton* yes = AddButton(box, "はい(&Y)", QMessageBox::YesRole);
+    AddButton(box, "いいえ(&N)", QMessageBox::NoRole);
+    box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes ? IDYES : IDNO;
   }
-  box.addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.setDefaultButton(AddButton(box, "OK", QMessageBox::AcceptRole));
   box.exec();
   return IDOK;
 }

@@ -8,10 +8,11 @@ namespace platform::qt {
 std::optional<char> ControlCharacterOf(const QKeyEvent& event) {
   const int key = event.key();
   const Qt::KeyboardModifiers mods = event.modifiers();
-  if (key == Qt::Key_Backspace) return '\x08';
+  const bool ctrlOnly = (mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier));
+  // Ctrl+Backspace types the delete character; it does not erase.
+  if (key == Qt::Key_Backspace) return ctrlOnly ? '\x7F' : '\x08';
   if (key == Qt::Key_Return || key == Qt::Key_Enter) return '\r';
   if (key == Qt::Key_Escape) return '\x1B';
-  const bool ctrlOnly = (mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier));
   if (ctrlOnly && key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key - Qt::Key_A + 1);
   return std::nullopt;
 }

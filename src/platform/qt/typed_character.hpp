@@ -9,7 +9,8 @@
 namespace platform::qt {
 
 // The control character a key types in a classic edit box: Backspace, Enter
-// and Escape, and Ctrl+letter as 0x01 to 0x1A (Ctrl+C is 0x03, Ctrl+V 0x16).
+// and Escape, Ctrl+letter as 0x01 to 0x1A (Ctrl+C is 0x03, Ctrl+V 0x16) and
+// Ctrl+Backspace as 0x7F.
 std::optional<char> ControlCharacterOf(const QKeyEvent& event);
 
 // A typed character as OnKeyPress sees it: ASCII as itself, anything else
