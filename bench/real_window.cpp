@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 
 #include "harness.hpp"
+#include "app/program_identity.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"
@@ -12,6 +13,7 @@ using namespace platform;
 
 int main(int argc, char** argv) {
   return bench::Main(argc, argv, [] {
+    Application->Identity = VantreloIdentity();
     Application->Initialize();
     Application->Title = "Vantrelo";
     Application->CreateForm(Form1);

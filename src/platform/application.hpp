@@ -11,6 +11,16 @@
 
 namespace platform {
 
+// How the desktop knows the program, given by the program before Initialize:
+// the name the window system and messages call it by, its desktop entry, and
+// its picture in XPM form (which the window system shows for the program and
+// its windows). On Windows the picture is the executable's resource MAINICON.
+struct TProgramIdentity {
+  const char* name = "";
+  const char* desktopEntry = "";
+  const char* const* iconXpm = nullptr;
+};
+
 // The program as a whole: sets up the GUI, owns the windows, runs the event
 // loop and shows exceptions and message boxes.
 class TApplication {
@@ -21,6 +31,7 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   Property<String> Title;
+  TProgramIdentity Identity;
 
   void Initialize();
 

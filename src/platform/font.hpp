@@ -10,7 +10,7 @@
 namespace platform {
 
 enum TFontCharset : std::uint8_t { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128 };
-enum TFontStyle : std::uint8_t { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
+enum TFontStyle : std::uint8_t { fsNone = 0, fsBold = 1 };
 using TFontStyles = std::uint8_t;
 
 // A control's font. Height is the character height in pixels at 96 dots per

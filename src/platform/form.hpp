@@ -12,7 +12,7 @@ namespace platform {
 enum TFormBorderStyle : std::uint8_t { bsSizeable, bsSingle };
 enum TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = std::uint8_t;
-enum TPosition : std::uint8_t { poDesigned, poDefaultPosOnly };
+enum TPosition : std::uint8_t { poDefaultPosOnly };
 
 // A top-level window and the controls it owns. Keys go to the focused
 // control's OnKeyDown; when no enabled control has the focus it rests on the
@@ -26,7 +26,7 @@ class TForm : public TControl {
   Property<TFormBorderStyle> BorderStyle;
   Property<TBorderIcons> BorderIcons;
   Property<TPosition> Position;
-  Property<bool> KeyPreview;  // only off is supported
+  Property<bool> KeyPreview;  // only off: turning it on throws
   TNotifyEvent OnDestroy;
 
   void SetClientSize(int width, int height);

@@ -32,7 +32,6 @@ class TShiftState {
   }
   constexpr void Include(TShiftKey key) { bits_ = static_cast<std::uint8_t>(bits_ | key); }
   constexpr bool Contains(TShiftKey key) const { return (bits_ & key) != 0; }
-  constexpr bool Empty() const { return bits_ == 0; }
   friend constexpr bool operator==(TShiftState, TShiftState) = default;
 
  private:
@@ -60,8 +59,6 @@ inline constexpr int IDNO = 7;
 
 // Window style words and placement.
 inline constexpr int GWL_STYLE = -16;
-inline constexpr LONG ES_LEFT = 0x0000;
-inline constexpr LONG ES_CENTER = 0x0001;
 inline constexpr LONG ES_RIGHT = 0x0002;
 inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;

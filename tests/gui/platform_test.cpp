@@ -11,7 +11,6 @@
 #include "handler_steps.hpp"  // table rows print as their names
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
-#include "platform/window_system.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -176,35 +175,6 @@ const ExceptionCase kExceptions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions),
-                         [](const auto& param) { return std::string(param.param.name); });
-
-// Which sessions run the program through XWayland, from the environment
-// alone: a Wayland session is known by either of its variables.
-struct Session {
-  const char* name;
-  platform::SessionEnvironment environment;  // Qt platform, Wayland display, session type, X display
-  bool xwayland;
-};
-
-const Session kSessions[] = {
-    {"WaylandDisplay", {"", "wayland-0", "", ":0"}, true},
-    {"SessionTypeOnly", {"", "", "wayland", ":0"}, true},
-    {"Both", {"", "wayland-0", "wayland", ":0"}, true},
-    {"WaylandWithoutXWayland", {"", "wayland-0", "wayland", ""}, false},
-    {"PlatformChosenWayland", {"wayland", "wayland-0", "wayland", ":0"}, false},
-    {"PlatformChosenOffscreen", {"offscreen", "", "wayland", ":0"}, false},
-    {"X11Session", {"", "", "x11", ":0"}, false},
-    {"TextConsole", {"", "", "tty", ""}, false},
-    {"NothingSet", {"", "", "", ""}, false},
-};
-
-class WindowSystem : public ::testing::TestWithParam<Session> {};
-
-TEST_P(WindowSystem, XWaylandOnlyForAWaylandSessionWithoutAChosenPlatform) {
-  EXPECT_EQ(platform::PreferXWayland(GetParam().environment), GetParam().xwayland);
-}
-
-INSTANTIATE_TEST_SUITE_P(StartUp, WindowSystem, ::testing::ValuesIn(kSessions),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -2,19 +2,19 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QWidget>
 
-#include "platform/qt/display_check.hpp"
 #include "platform/qt/key_router.hpp"
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/widget_of.hpp"
+#include "platform/qt/qstring.hpp"
+#include "platform/qt/window_system.hpp"
 #include "platform/qt/windows_style.hpp"
-#include "platform/window_system.hpp"
 
 namespace platform {
 
+using qt::ToQString;
 using qt::Widget;
 
 namespace {
@@ -34,16 +34,8 @@ class GuardedApplication : public QApplication {
 // A Wayland desktop runs the program through XWayland unless the user has
 // chosen a Qt platform.
 void PreferX11OnWayland() {
-  const SessionEnvironment environment{
-      qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
-      qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
-      qEnvironmentVariable("XDG_SESSION_TYPE").toStdString(),
-      qEnvironmentVariable("DISPLAY").toStdString(),
-  };
-  if (PreferXWayland(environment)) qputenv("QT_QPA_PLATFORM", "xcb");
+  if (qt::PreferXWayland(qt::WindowSystemEnvironment::FromProcess())) qputenv("QT_QPA_PLATFORM", "xcb");
 }
-
-QString ToQString(const String& text) { return QString::fromStdString(text.Utf8()); }
 
 // The message as the stop box shows it: a sentence gets its full stop.
 String WithFullStop(const String& message) {
@@ -70,20 +62,18 @@ void TApplication::Initialize() {
   if (!QCoreApplication::instance()) {
     PreferX11OnWayland();
     // The program takes no command line: Qt sees only the program name.
+    static std::string name;
+    name = Identity.name;
     static int argc = 1;
-    static char name[] = "vantrelo";
-    static char* argv[] = {name, nullptr};
-    qt::ExitUnlessDisplayReachable(name);
+    static char* argv[] = {name.data(), nullptr};
+    qt::ExitUnlessDisplayReachable(name.c_str());
     gOwnApplication = new GuardedApplication(argc, argv);
   }
   if (gConfigured) return;
   gConfigured = true;
   QApplication::setStyle(new qt::WindowsMetricsStyle);
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrelo.Vantrelo"));
-  // The format is known: naming it spares loading every image plugin to guess.
-  QImageReader icon(QStringLiteral(":/MAINICON"), "xpm");
-  icon.setAutoDetectImageFormat(false);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(Identity.desktopEntry));
+  if (Identity.iconXpm) QApplication::setWindowIcon(QIcon(QPixmap(Identity.iconXpm)));
   qApp->installEventFilter(new qt::KeyRouter(qApp));
   if (!title_.IsEmpty()) QGuiApplication::setApplicationDisplayName(ToQString(title_));
 }

@@ -13,18 +13,18 @@
 #include "platform/qt/colors.hpp"
 #include "platform/qt/edit_widget.hpp"
 #include "platform/qt/fonts.hpp"
+#include "platform/qt/qstring.hpp"
 #include "platform/qt/widget_of.hpp"
 
 namespace platform {
 
+using qt::FromQString;
+using qt::ToQString;
 using qt::Widget;
 
 namespace {
 
 QWidget* ParentWidget(TForm* owner) { return owner ? Widget(owner) : nullptr; }
-
-QString ToQString(const String& text) { return QString::fromStdString(text.Utf8()); }
-String FromQString(const QString& text) { return String(text.toStdString()); }
 
 // A button that clicks at once on its mnemonic, whichever way Qt delivers it.
 class ButtonWidget : public QPushButton {
@@ -115,14 +115,14 @@ TEdit::TEdit(TForm* owner, std::string name)
       Text([this] { return FromQString(static_cast<QLineEdit*>(Widget(this))->text()); },
            [this](const String& text) { static_cast<QLineEdit*>(Widget(this))->setText(ToQString(text)); }) {
   TabOrder = 0;
+  // TControl's constructor could only reach its own ApplyFont (no virtual
+  // calls from a base constructor): an edit box has its own face and height.
   ApplyFont();
 }
 
 void TEdit::SetStyle(LONG style) {
   TControl::SetStyle(style);
-  const Qt::Alignment horizontal = (style & ES_RIGHT)    ? Qt::AlignRight
-                                   : (style & ES_CENTER) ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft;
+  const Qt::Alignment horizontal = (style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
   static_cast<QLineEdit*>(Widget(this))->setAlignment(horizontal | Qt::AlignVCenter);
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/font.hpp"
+#include "platform/qt/qstring.hpp"
 
 namespace platform::qt {
 namespace {
@@ -28,7 +29,7 @@ bool IsJapaneseSystemFace(const QString& name) {
 }  // namespace
 
 QFont ResolveFont(const TFont& font, FontUse use) {
-  const QString name = QString::fromStdString(font.Name.get().Utf8());
+  const QString name = ToQString(font.Name.get());
   QFont resolved;
   if (IsJapaneseSystemFace(name)) {
     resolved.setFamilies(
@@ -39,8 +40,6 @@ QFont ResolveFont(const TFont& font, FontUse use) {
   }
   resolved.setPixelSize(font.PixelHeight());
   resolved.setBold(font.Bold());
-  resolved.setItalic((font.Style.get() & fsItalic) != 0);
-  resolved.setUnderline((font.Style.get() & fsUnderline) != 0);
   return resolved;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/application.hpp"
 #include "platform/qt/form_widget.hpp"
+#include "platform/qt/qstring.hpp"
 #include "platform/qt/widget_of.hpp"
 
 namespace platform {
@@ -16,19 +17,17 @@ namespace {
 
 qt::FormWidget& FormWidgetOf(const TForm& form) { return *static_cast<qt::FormWidget*>(Widget(&form)); }
 
-bool IsUsableFocus(const QWidget* widget) { return widget && widget->isEnabled() && !widget->isHidden(); }
-
 }  // namespace
 
 TForm::TForm()
     : TControl(nullptr, "Form1", static_cast<QWidget*>(new qt::FormWidget(*this))),
       Caption(
-          [this] { return String(Widget(this)->windowTitle().toStdString()); },
-          [this](const String& text) { Widget(this)->setWindowTitle(QString::fromStdString(text.Utf8())); }),
+          [this] { return qt::FromQString(Widget(this)->windowTitle()); },
+          [this](const String& text) { Widget(this)->setWindowTitle(qt::ToQString(text)); }),
       ActiveControl(
           [this]() -> TControl* {
             QWidget* focus = Widget(this)->focusWidget();
-            return IsUsableFocus(focus) ? FindControl(focus) : nullptr;
+            return qt::CanTakeFocus(focus) ? FindControl(focus) : nullptr;
           },
           [this](TControl* const& control) {
             if (control)
@@ -48,7 +47,10 @@ TForm::TForm()
                   }),
       // The window manager places the window; only the designed size counts.
       Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
-      KeyPreview([] { return false; }, [](const bool&) {}) {
+      KeyPreview([] { return false; },
+                 [](const bool& on) {
+                   if (on) throw Exception("KeyPreview is not supported: keys go to the focused control");
+                 }) {
   Widget(this)->setAttribute(Qt::WA_QuitOnClose);
   ApplyWindowFlags();
 }

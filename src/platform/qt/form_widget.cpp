@@ -6,11 +6,8 @@
 #include "platform/qt/widget_of.hpp"
 
 namespace platform::qt {
-namespace {
 
-bool CanTakeFocus(const QWidget* widget) { return widget->isEnabled() && !widget->isHidden(); }
-
-}  // namespace
+bool CanTakeFocus(const QWidget* widget) { return widget && widget->isEnabled() && !widget->isHidden(); }
 
 FormWidget::FormWidget(TForm& form) : QWidget(nullptr), form_(&form) { setFocusPolicy(Qt::NoFocus); }
 

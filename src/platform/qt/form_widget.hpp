@@ -8,6 +8,10 @@ class TForm;
 
 namespace platform::qt {
 
+// Whether a control can hold the focus: enabled and not hidden (a control
+// that another covers still can).
+bool CanTakeFocus(const QWidget* widget);
+
 // The top-level widget behind a TForm. Tab walks the form's own tab order,
 // skipping disabled and hidden controls but not covered ones; when the
 // focused control is disabled or hidden, the focus rests on the window itself

@@ -15,8 +15,6 @@ QMessageBox::Icon IconOf(UINT flags) {
   switch (flags & kIconMask) {
     case MB_ICONSTOP: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
-    case 0x30: return QMessageBox::Warning;
-    case 0x40: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
   }
 }

@@ -18,8 +18,6 @@ HFONT CreateFontFor(const TFont& font) {
   LOGFONTW logical{};
   logical.lfHeight = Scaled(font.Height);
   logical.lfWeight = font.Bold() ? FW_BOLD : FW_NORMAL;
-  logical.lfItalic = (font.Style.get() & fsItalic) != 0;
-  logical.lfUnderline = (font.Style.get() & fsUnderline) != 0;
   logical.lfCharSet = static_cast<BYTE>(font.Charset.get());
   logical.lfOutPrecision = OUT_DEFAULT_PRECIS;
   logical.lfClipPrecision = CLIP_DEFAULT_PRECIS;

@@ -142,7 +142,10 @@ TForm::TForm()
                   }),
       // The system places the window (CW_USEDEFAULT); only the designed size counts.
       Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
-      KeyPreview([] { return false; }, [](const bool&) {}) {
+      KeyPreview([] { return false; },
+                 [](const bool& on) {
+                   if (on) throw Exception("KeyPreview is not supported: keys go to the focused control");
+                 }) {
   Binding* binding = BindingOf(WindowOf(this));
   binding->form = this;
   binding->lastFocus = WindowOf(this);

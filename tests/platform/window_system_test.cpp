@@ -1,7 +1,7 @@
-// Which display the program looks for before Qt starts, and what it says when
-// there is none: a pure function of the environment and two probes.
+// Which window system the program starts on, and what it says when there is
+// none: plain functions of the environment and two probes.
 
-#include "platform/qt/display_check.hpp"
+#include "platform/qt/window_system.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,56 @@
 
 namespace {
 
-using platform::qt::DisplayEnvironment;
 using platform::qt::DisplayProbes;
 using platform::qt::MissingDisplay;
+using platform::qt::PreferXWayland;
+using platform::qt::WindowSystemEnvironment;
 
-struct Case {
+constexpr auto kRowName = [](const auto& row) { return std::string(row.param.name); };
+
+// Which sessions run the program through XWayland: a Wayland session is known
+// by either of its variables.
+struct Session {
   const char* name;
-  DisplayEnvironment environment;
+  WindowSystemEnvironment environment;
+  bool xwayland;
+};
+
+const Session kSessions[] = {
+    {"WaylandDisplay", {.x11Display = ":0", .waylandDisplay = "wayland-0"}, true},
+    {"SessionTypeOnly", {.x11Display = ":0", .sessionType = "wayland"}, true},
+    {"Both", {.x11Display = ":0", .waylandDisplay = "wayland-0", .sessionType = "wayland"}, true},
+    {"WaylandWithoutXWayland", {.waylandDisplay = "wayland-0", .sessionType = "wayland"}, false},
+    {"PlatformChosenWayland",
+     {.qtPlatform = "wayland", .x11Display = ":0", .waylandDisplay = "wayland-0", .sessionType = "wayland"},
+     false},
+    {"PlatformChosenOffscreen", {.qtPlatform = "offscreen", .x11Display = ":0", .sessionType = "wayland"}, false},
+    {"X11Session", {.x11Display = ":0", .sessionType = "x11"}, false},
+    {"TextConsole", {.sessionType = "tty"}, false},
+    {"NothingSet", {}, false},
+};
+
+class XWaylandChoice : public ::testing::TestWithParam<Session> {};
+
+TEST_P(XWaylandChoice, OnlyForAWaylandSessionWithoutAChosenPlatform) {
+  EXPECT_EQ(PreferXWayland(GetParam().environment), GetParam().xwayland);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSystem, XWaylandChoice, ::testing::ValuesIn(kSessions), kRowName);
+
+// What the program looks for before Qt starts, and the words it prints when
+// nothing answers.
+struct Display {
+  const char* name;
+  WindowSystemEnvironment environment;
   std::set<std::string> reachable;  // displays and sockets that answer
   std::optional<std::string> missing;
   std::vector<std::string> probed;  // in order
 };
 
-void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-
 const std::string kRuntime = "/run/user/1000";
 
-const Case kCases[] = {
+const Display kDisplays[] = {
     {"NothingSet", {}, {}, "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset", {}},
     {"X11Reachable", {.x11Display = ":0"}, {":0"}, std::nullopt, {":0"}},
     {"X11Unreachable", {.x11Display = ":7"}, {}, "the X display \":7\" cannot be reached", {":7"}},
@@ -42,7 +75,11 @@ const Case kCases[] = {
      {kRuntime + "/wayland-0"},
      std::nullopt,
      {kRuntime + "/wayland-0"}},
-    {"X11SessionIsNoWaylandHint", {.sessionType = "x11"}, {}, "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset", {}},
+    {"X11SessionIsNoWaylandHint",
+     {.sessionType = "x11"},
+     {},
+     "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset",
+     {}},
     {"XWaylandDownWaylandUp",
      {.x11Display = ":1", .waylandDisplay = "wayland-0", .runtimeDir = kRuntime},
      {kRuntime + "/wayland-0"},
@@ -60,7 +97,11 @@ const Case kCases[] = {
      {kRuntime + "/wayland-0"},
      "no X display: DISPLAY is unset",
      {}},
-    {"WaylandChosenOnX11", {.qtPlatform = "wayland", .x11Display = ":0"}, {":0"}, "no Wayland display: WAYLAND_DISPLAY is unset", {}},
+    {"WaylandChosenOnX11",
+     {.qtPlatform = "wayland", .x11Display = ":0"},
+     {":0"},
+     "no Wayland display: WAYLAND_DISPLAY is unset",
+     {}},
     {"XcbWithOptions", {.qtPlatform = "xcb:nomitshm", .x11Display = ":0"}, {":0"}, std::nullopt, {":0"}},
     {"FallbackListReachesX11",
      {.qtPlatform = "wayland;xcb", .x11Display = ":0", .waylandDisplay = "wayland-0", .runtimeDir = kRuntime},
@@ -69,10 +110,10 @@ const Case kCases[] = {
      {":0"}},
 };
 
-class MissingDisplayTest : public ::testing::TestWithParam<Case> {};
+class DisplayCheck : public ::testing::TestWithParam<Display> {};
 
-TEST_P(MissingDisplayTest, SaysWhatIsMissing) {
-  const Case& row = GetParam();
+TEST_P(DisplayCheck, SaysWhatIsMissing) {
+  const Display& row = GetParam();
   std::vector<std::string> probed;
   const auto probe = [&](const std::string& display) {
     probed.push_back(display);
@@ -82,7 +123,6 @@ TEST_P(MissingDisplayTest, SaysWhatIsMissing) {
   EXPECT_EQ(probed, row.probed);
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayCheck, MissingDisplayTest, ::testing::ValuesIn(kCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(WindowSystem, DisplayCheck, ::testing::ValuesIn(kDisplays), kRowName);
 
 }  // namespace
