@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -27,6 +28,10 @@ struct KnownDigest {
   std::string_view bytes;
   std::uint64_t value;
 };
+
+void PrintTo(const KnownDigest& known, std::ostream* out) {
+  *out << '"' << known.bytes << "\" -> " << DigestText(known.value);
+}
 
 class TextDigestTest : public testing::TestWithParam<KnownDigest> {};
 
