@@ -2,21 +2,19 @@
 // computing in extended precision, the product rounded to a double and
 // printed with "%.1f" in the C locale.
 
+#include "rate_digest.hpp"
+#include "rate_pairs.hpp"
 #include "tally/core/format_rate.hpp"
+#include "x87_rate.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#ifdef VANTRELO_HAVE_X87_RATE
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <iostream>
 #include <numeric>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -29,20 +27,9 @@
 
 namespace {
 
-constexpr std::uint32_t LargestCount = 4294967295;
-
-// volatile makes every step a real x87 operation on a stored value, so the
-// compiler can neither fold it nor keep the double in a wider register.
-std::string X87Rate(std::uint32_t successes, std::uint32_t failures) {
-  volatile long double s = static_cast<long double>(successes);
-  volatile long double sum = s + static_cast<long double>(failures);
-  volatile long double quotient = s / sum;
-  volatile long double percent = quotient * 100;
-  volatile double rounded = static_cast<double>(percent);
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%.1f%%", rounded);
-  return text.data();
-}
+using rate_test::Draws;
+using rate_test::LargestCount;
+using rate_test::X87Rate;
 
 #ifdef VANTRELO_HAVE_THREAD_LOCALE
 // A locale whose decimal point is a comma, if the system has one. The rate
@@ -140,39 +127,8 @@ class FormatRateX87Test : public testing::Test {
 
 CommaLocale* FormatRateX87Test::commaLocale_ = nullptr;
 
-// A fixed seed keeps every run, and any reported mismatch, reproducible.
-// Draws are taken straight from the engine rather than through the standard
-// distributions, whose results differ between library implementations.
-class Draws {
- public:
-  std::uint32_t Any() { return static_cast<std::uint32_t>(engine_() >> 32); }
-  std::uint64_t Below(std::uint64_t bound) { return engine_() % bound; }
-  bool Coin() { return (engine_() & 1) != 0; }
-
-  // Spread over every order of magnitude, not crowded near the top.
-  std::uint64_t AnyMagnitudeUpTo(std::uint64_t limit) {
-    const std::uint64_t shifted = (engine_() % limit) >> Below(32);
-    return shifted + 1;
-  }
-
-  std::uint32_t Near(std::uint32_t centre, std::uint32_t spread) {
-    const auto offset = static_cast<std::int64_t>(Below(2 * std::uint64_t{spread} + 1)) - spread;
-    const std::int64_t value = static_cast<std::int64_t>(centre) + offset;
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, LargestCount));
-  }
-
- private:
-  std::mt19937_64 engine_{0x76616e7472656c6fULL};
-};
-
 TEST_F(FormatRateX87Test, AgreesOnEveryPairUpTo2000) {
-  for (std::uint32_t successes = 0; successes <= 2000; ++successes) {
-    for (std::uint32_t failures = 0; failures <= 2000; ++failures) {
-      if (successes != 0 || failures != 0) {
-        Compare(successes, failures);
-      }
-    }
-  }
+  rate_test::ForEachPairUpTo2000([this](std::uint32_t s, std::uint32_t f) { Compare(s, f); });
   ExpectNoMismatch();
 }
 
@@ -201,41 +157,16 @@ TEST_F(FormatRateX87Test, AgreesOnHandPickedPairs) {
 }
 
 TEST_F(FormatRateX87Test, AgreesOnAMillionPairsOverTheWholeRange) {
-  constexpr std::uint32_t billion = 1000000000;
-  Draws draw;
-  for (int i = 0; i < 1000000; ++i) {
-    std::uint32_t a = 0;
-    std::uint32_t b = 0;
-    switch (i % 5) {
-      case 0:  // anywhere
-        a = draw.Any();
-        b = draw.Any();
-        break;
-      case 1:  // both near the largest count, where the sum needs 33 bits
-        a = draw.Near(LargestCount, 100000);
-        b = draw.Near(LargestCount, 100000);
-        break;
-      case 2:  // both near a billion, where the count boxes switch font size
-        a = draw.Near(billion, 100000);
-        b = draw.Near(billion, 100000);
-        break;
-      case 3:  // a few against very many: rates near 0% and 100%
-        a = static_cast<std::uint32_t>(draw.Below(2001));
-        b = draw.Coin() ? draw.Any() : draw.Near(LargestCount, 1000);
-        break;
-      default:  // one near a billion, the other near the largest count
-        a = draw.Near(billion, 1000);
-        b = draw.Near(LargestCount, 1000);
-        break;
-    }
-    if (draw.Coin()) {
-      std::swap(a, b);
-    }
-    if (a != 0 || b != 0) {
-      Compare(a, b);
-    }
-  }
+  rate_test::ForEachDrawnPair([this](std::uint32_t s, std::uint32_t f) { Compare(s, f); });
   ExpectNoMismatch();
+}
+
+// The digest every other processor's build is checked against must be the
+// reference's own.
+TEST(FormatRateX87DigestTest, ReferenceTextsGiveTheRecordedDigest) {
+  const std::uint64_t digest = rate_test::DigestOfRateTexts(X87Rate);
+  std::cout << "x87 reference digest " << rate_test::DigestText(digest) << '\n';
+  EXPECT_EQ(digest, rate_test::RecordedRateDigest) << "digest " << rate_test::DigestText(digest);
 }
 
 // Rates within 1e-9 of a rounding boundary such as 28.75%, where the digit
