@@ -4,8 +4,12 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(VANTRELO_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${VANTRELO_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${VANTRELO_MINGW_PREFIX}-g++)
+# The POSIX-threads flavour where Debian has both: the other one lacks
+# std::mutex, which GoogleTest needs.
+find_program(VANTRELO_MINGW_CC NAMES ${VANTRELO_MINGW_PREFIX}-gcc-posix ${VANTRELO_MINGW_PREFIX}-gcc)
+find_program(VANTRELO_MINGW_CXX NAMES ${VANTRELO_MINGW_PREFIX}-g++-posix ${VANTRELO_MINGW_PREFIX}-g++)
+set(CMAKE_C_COMPILER ${VANTRELO_MINGW_CC})
+set(CMAKE_CXX_COMPILER ${VANTRELO_MINGW_CXX})
 set(CMAKE_RC_COMPILER ${VANTRELO_MINGW_PREFIX}-windres)
 
 # Libraries and headers of the target only; programs of the host.
