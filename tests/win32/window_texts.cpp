@@ -16,9 +16,10 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
+// WM_GETTEXT, since GetWindowText does not ask a control of another process.
 std::wstring TextOf(HWND window) {
   wchar_t buffer[256] = {};
-  GetWindowTextW(window, buffer, 256);
+  SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(buffer));
   return buffer;
 }
 
