@@ -3,7 +3,7 @@
 # window manager, in a wine prefix of the build's own whose font
 # replacements stand the IPA Gothic fonts in for the window's Japanese faces.
 #
-#   tests/win32/run-under-wine.sh BUILD_DIR
+#   tests/win32/run-under-wine.sh BUILD_DIR [--bench]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -34,6 +34,12 @@ printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software
   iconv -f UTF-8 -t UTF-16 >"$fonts"
 wine regedit /S "$(winepath -w "$fonts" 2>/dev/null)"
 wineserver -w
+
+if [ "${2:-}" = "--bench" ]; then
+  cd "$build"
+  wine bench/windows/start_bench.exe 'src\app\vantrelo.exe' 'bench\windows\bench_raw_window.exe' | tr -d '\r'
+  exit 0
+fi
 
 status=0
 echo "--- smoke: the real vantrelo.exe"
