@@ -15,7 +15,8 @@ String WithFullStop(const String& message) {
 
 }  // namespace
 
-TApplication::TApplication() : Title([this] { return title_; }, [this](const String& title) { title_ = title; }) {}
+TApplication::TApplication()
+    : Title([this] { return title_; }, [this](const String& title) { title_ = title; }) {}
 
 TApplication::~TApplication() = default;
 

@@ -26,4 +26,13 @@ void Unbind(::HWND window) {
   Bindings().erase(found);
 }
 
+Binding Release(::HWND window) {
+  Binding released;
+  const auto found = Bindings().find(window);
+  if (found == Bindings().end()) return released;
+  released = std::move(found->second);
+  Bindings().erase(found);
+  return released;
+}
+
 }  // namespace platform::win32

@@ -16,6 +16,8 @@ struct Binding {
   TForm* form = nullptr;  // for a form, itself
   WNDPROC original = nullptr;
   HFONT font = nullptr;
+  // The style the window was made with; some the system reads only then.
+  LONG createdStyle = 0;
   String accessibleName;
   // A form's: where the focus goes back to when the window is activated.
   ::HWND lastFocus = nullptr;
@@ -27,5 +29,7 @@ Binding* BindingOf(::HWND window);
 Binding& Bind(::HWND window, Binding binding);
 // Forgets the window and frees what the backend made for it.
 void Unbind(::HWND window);
+// Forgets the window but hands over what the backend keeps for it.
+Binding Release(::HWND window);
 
 }  // namespace platform::win32

@@ -32,8 +32,7 @@ LRESULT CALLBACK ControlProc(::HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (binding->form &&
-          win32::RouteKeyDown(*binding->form, binding->control, static_cast<WORD>(wParam))) {
+      if (binding->form && win32::RouteKeyDown(*binding->form, binding->control, static_cast<WORD>(wParam))) {
         win32::DropTypedCharacter(window);
         return 0;
       }
@@ -60,15 +59,14 @@ LRESULT CALLBACK ControlProc(::HWND window, UINT message, WPARAM wParam, LPARAM 
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
       win32::Unbind(window);
       return CallWindowProcW(original, window, message, wParam, lParam);
-    default:
-      break;
+    default: break;
   }
   return CallWindowProcW(original, window, message, wParam, lParam);
 }
 
 ::HWND CreateChild(TForm* owner, const wchar_t* className, DWORD style, DWORD extendedStyle = 0) {
-  return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
-                         0, WindowOf(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
+                         0, 0, WindowOf(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 String TextOf(const TControl* control) { return win32::FromWide(win32::WindowText(WindowOf(control))); }
@@ -129,11 +127,12 @@ TControl::TControl(TForm* owner, std::string name, void* native)
   binding.control = this;
   binding.form = owner;
   if (owner) {
-    binding.original =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    binding.original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
     // Later controls lie above earlier ones (nullptr: the top).
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+  binding.createdStyle = GetWindowLongW(window, GWL_STYLE);
   win32::Bind(window, std::move(binding));
   if (owner) Font->Assign(*owner->Font);
 }
@@ -145,8 +144,8 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  MoveWindow(WindowOf(this), win32::Scaled(left), win32::Scaled(top), win32::Scaled(width), win32::Scaled(height),
-             TRUE);
+  MoveWindow(WindowOf(this), win32::Scaled(left), win32::Scaled(top), win32::Scaled(width),
+             win32::Scaled(height), TRUE);
 }
 
 void TControl::ApplyFont() {
@@ -166,17 +165,50 @@ void TControl::ApplyColor() { InvalidateRect(WindowOf(this), nullptr, TRUE); }
 // --- TEdit -----------------------------------------------------------------
 
 TEdit::TEdit(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), CreateChild(owner, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
+    : TControl(owner, std::move(name),
+               CreateChild(owner, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
       Text([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }) {
   TabOrder = 0;
   Color = clWindow;
   ApplyFont();
 }
 
-// The real style has already changed (SetWindowLongA); the box shows it.
+// The real style has already changed (SetWindowLongA). The system's edit box
+// reads its alignment only when it is created, so a new alignment takes a new
+// box in the same place, with the same text, font, state and stacking.
 void TEdit::SetStyle(LONG style) {
   TControl::SetStyle(style);
-  InvalidateRect(WindowOf(this), nullptr, TRUE);
+  const ::HWND old = WindowOf(this);
+  constexpr LONG kAlignment = ES_LEFT | ES_CENTER | ES_RIGHT;
+  Binding* binding = BindingOf(old);
+  if (!binding || (style & kAlignment) == (binding->createdStyle & kAlignment)) {
+    InvalidateRect(old, nullptr, TRUE);
+    return;
+  }
+  const ::HWND parent = GetParent(old);
+  RECT bounds;
+  GetWindowRect(old, &bounds);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+  const ::HWND replacement = CreateWindowExW(
+      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT", win32::WindowText(old).c_str(),
+      static_cast<DWORD>(style), bounds.left, bounds.top, bounds.right - bounds.left,
+      bounds.bottom - bounds.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!replacement) return;
+  const bool focused = GetFocus() == old;
+  SetWindowPos(replacement, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+  SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(binding->original));
+  Binding moved = win32::Release(old);
+  moved.createdStyle = style;
+  moved.original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(replacement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+  const HFONT font = moved.font;
+  win32::Bind(replacement, std::move(moved));
+  SendMessageW(replacement, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (Binding* form = BindingOf(parent); form && form->lastFocus == old) form->lastFocus = replacement;
+  ReplaceNative(replacement);
+  DestroyWindow(old);
+  if (focused) SetFocus(replacement);
 }
 
 // An edit box is as high as its font plus its border, its top staying put.
@@ -186,7 +218,8 @@ void TEdit::ApplyFont() {
   RECT bounds;
   GetWindowRect(window, &bounds);
   SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left,
-               win32::Scaled(Font->PixelHeight() + kEditBorderPixels), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+               win32::Scaled(Font->PixelHeight() + kEditBorderPixels),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------

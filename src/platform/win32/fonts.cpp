@@ -31,9 +31,11 @@ HFONT CreateFontFor(const TFont& font) {
 
 SIZE TextExtent(HFONT font, const std::wstring& text) {
   const HDC screen = GetDC(nullptr);
-  const HGDIOBJ previous = SelectObject(screen, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  const HGDIOBJ previous =
+      SelectObject(screen, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
   RECT bounds{0, 0, 0, 0};
-  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
   return {bounds.right - bounds.left, bounds.bottom - bounds.top};

@@ -72,19 +72,14 @@ LRESULT CALLBACK FormProc(::HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       }
       break;
-    case WM_SETFOCUS:
-      binding->lastFocus = window;
-      return 0;
+    case WM_SETFOCUS: binding->lastFocus = window; return 0;
     case WM_CLOSE:
       // Closing the main window ends the program; Run() destroys the windows.
       ShowWindow(window, SW_HIDE);
       if (Application->MainForm() == &form) PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY:
-      win32::Unbind(window);
-      break;
-    default:
-      break;
+    case WM_NCDESTROY: win32::Unbind(window); break;
+    default: break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -107,8 +102,9 @@ LRESULT CALLBACK FormProc(::HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return RegisterClassExW(&windowClass);
   }();
   (void)registered;
-  return CreateWindowExW(0, kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(0, kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 }  // namespace

@@ -101,9 +101,7 @@ bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
         return true;
       }
       return false;
-    case VK_TAB:
-      WalkTabOrder(form, focused, !shift.Contains(ssShift));
-      return true;
+    case VK_TAB: WalkTabOrder(form, focused, !shift.Contains(ssShift)); return true;
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
@@ -111,8 +109,7 @@ bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
       if (!IsButtonLike(focused)) return false;
       WalkTabOrder(form, focused, key == VK_RIGHT || key == VK_DOWN);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

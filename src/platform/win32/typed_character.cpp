@@ -19,8 +19,9 @@ void Deliver(Binding& binding, ::HWND window, const std::wstring& units, LPARAM 
 AnsiChar KeyCharOf(const std::wstring& character) {
   if (character.size() == 1 && character[0] < 0x80) return static_cast<AnsiChar>(character[0]);
   char bytes[8] = {};
-  const int size = WideCharToMultiByte(kJapaneseCodePage, 0, character.data(), static_cast<int>(character.size()),
-                                       bytes, sizeof bytes, nullptr, nullptr);
+  const int size =
+      WideCharToMultiByte(kJapaneseCodePage, 0, character.data(), static_cast<int>(character.size()), bytes,
+                          sizeof bytes, nullptr, nullptr);
   return static_cast<AnsiChar>(size > 0 ? bytes[0] : '?');
 }
 

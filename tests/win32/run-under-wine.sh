@@ -1,0 +1,55 @@
+#!/bin/sh
+# The Windows program's tests under wine, on a virtual X screen with a
+# window manager, in a wine prefix of the build's own whose font
+# replacements stand the IPA Gothic fonts in for the window's Japanese faces.
+#
+#   tests/win32/run-under-wine.sh BUILD_DIR [--bench]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# A free display number of our own.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=":$display"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  kill "$wm" "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Making the wine prefix (once)..."
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
+fonts="$build/ipa-fonts.reg"
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"MS UI Gothic"="IPAGothic"\r\n"ＭＳ Ｐゴシック"="IPAGothic"\r\n' |
+  iconv -f UTF-8 -t UTF-16 >"$fonts"
+wine regedit /S "$(winepath -w "$fonts" 2>/dev/null)"
+wineserver -w
+
+if [ "${2:-}" = "--bench" ]; then
+  cd "$build"
+  wine bench/windows/start_bench.exe 'src\app\vantrelo.exe' 'bench\windows\bench_raw_window.exe' | tr -d '\r'
+  exit 0
+fi
+
+status=0
+echo "--- smoke: the real vantrelo.exe"
+"$here/smoke.sh" "$build" || status=1
+
+# Each program runs once, all its tests in one wine process: ctest would
+# start wine once per test, some seconds each.
+for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
+  tests/win32/vantrelo_win32_tests; do
+  echo "--- $program"
+  wine "$build/$program.exe" --gtest_brief=1 | tr -d '\r' || status=1
+done
+exit $status
