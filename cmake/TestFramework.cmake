@@ -1,18 +1,26 @@
-# GoogleTest as installed, or else built here from its sources: a cross build
-# for Windows cannot link the host's libraries, and Debian's googletest
-# package ships the sources for exactly this.
-find_package(GTest QUIET)
+# GoogleTest, for every kind of build: built here from its sources when
+# VANTRELO_GTEST_SOURCE_DIR names them, or when no installed GoogleTest fits
+# the build (a cross build cannot link the host's libraries; Debian's
+# googletest package ships the sources for exactly this).
+set(VANTRELO_GTEST_SOURCE_DIR "" CACHE PATH
+    "GoogleTest sources to build with the project's compiler (default: an installed GoogleTest, else /usr/src/googletest)")
+if(NOT VANTRELO_GTEST_SOURCE_DIR)
+  find_package(GTest QUIET)
+endif()
 if(NOT GTest_FOUND)
-  set(VANTRELO_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
-      "GoogleTest sources, built with the tests when no installed GoogleTest is found")
-  if(NOT EXISTS ${VANTRELO_GTEST_SOURCE_DIR}/CMakeLists.txt)
+  set(vantrelo_gtest_source ${VANTRELO_GTEST_SOURCE_DIR})
+  if(NOT vantrelo_gtest_source)
+    set(vantrelo_gtest_source /usr/src/googletest)
+  endif()
+  if(NOT EXISTS ${vantrelo_gtest_source}/CMakeLists.txt)
     message(FATAL_ERROR "GoogleTest not found: install it, or set VANTRELO_GTEST_SOURCE_DIR to its sources")
   endif()
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  add_subdirectory(${VANTRELO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_subdirectory(${vantrelo_gtest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
 endif()
+include(GoogleTest)
