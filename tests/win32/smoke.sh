@@ -5,7 +5,7 @@
 # window manager ends the program with exit code 0.
 set -u
 build=$1
-exe="$build/src/app/vantrelo.exe"
+exe="$build/bin/vantrelo.exe"
 texts="$build/tests/win32/window_texts.exe"
 fail() {
   echo "smoke: $*" >&2
