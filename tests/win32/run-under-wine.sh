@@ -55,10 +55,12 @@ if "$here/smoke.sh" "$build"; then passed=$((passed + 1)); else failed=$((failed
 for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
   tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_model_check; do
   echo "--- $program"
-  { wine "$build/$program.exe" --gtest_brief=1; echo "$?" >"$log.code"; } | tr -d '\r' | tee "$log"
+  # (set -e would end the braces before the code is noted)
+  { wine "$build/$program.exe" --gtest_brief=1 && echo 0 >"$log.code" || echo "$?" >"$log.code"; } |
+    tr -d '\r' | tee "$log"
   code=$(cat "$log.code")
   ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$log")
-  bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:$/\1/p' "$log")
+  bad=$(grep -c '^\[  FAILED  \] .* ([0-9]* ms)$' "$log" || true)
   ok=${ok:-0}
   bad=${bad:-0}
   [ "$code" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
