@@ -2,6 +2,9 @@
 
 // Runs the model and the real window side by side, step by step, and when
 // they part, cuts the steps down to a short sequence that still shows it.
+// `Window` is the real window of one backend, driven by real input: it is
+// made fresh and ready, gives the caret of the focused box, performs an
+// Action and lists its Differences from the model.
 
 #include <algorithm>
 #include <array>
@@ -13,7 +16,6 @@
 
 #include "action.hpp"
 #include "generator.hpp"
-#include "real_window.hpp"
 #include "window_model.hpp"
 
 namespace model {
@@ -35,9 +37,10 @@ struct Replay {
 };
 
 // Takes the steps on a fresh window and a fresh model, comparing after each.
-inline Replay ReplayOnFreshWindow(const std::vector<Action>& actions) {
+template <class Window>
+Replay ReplayOnFreshWindow(const std::vector<Action>& actions) {
   Replay result;
-  RealWindow window;
+  Window window;
   WindowModel expected;
   if (!window.Ready()) {
     result.divergence = Divergence{0, {"window: not shown"}};
@@ -69,12 +72,12 @@ struct Reduction {
 
 // Delta debugging: removes chunks of steps, then single steps, for as long as
 // a fresh window still diverges in the same control property.
-inline std::optional<Reduction> Reduce(std::vector<Action> steps, const std::string& subject,
-                                       int budget = 1500) {
+template <class Window>
+std::optional<Reduction> Reduce(std::vector<Action> steps, const std::string& subject, int budget = 1500) {
   Reduction best;
   const auto stillFails = [&](const std::vector<Action>& candidate) -> std::optional<Divergence> {
     ++best.replays;
-    Replay replay = ReplayOnFreshWindow(candidate);
+    Replay replay = ReplayOnFreshWindow<Window>(candidate);
     if (!replay.valid || !replay.divergence || replay.divergence->Subject() != subject) return std::nullopt;
     return replay.divergence;
   };
@@ -135,12 +138,13 @@ inline std::string DescribeDifferences(const Divergence& divergence) {
 }
 
 // One run: the seed's start, then random steps up to `steps` in all.
-inline SeedResult CheckSeed(std::uint64_t seed, std::size_t steps) {
+template <class Window>
+SeedResult CheckSeed(std::uint64_t seed, std::size_t steps) {
   SeedResult result;
   std::vector<Action> taken;
   std::optional<Divergence> divergence;
   {
-    RealWindow window;
+    Window window;
     WindowModel expected;
     Generator generator(seed);
     const std::vector<Action> start = generator.Start(seed);
@@ -177,7 +181,7 @@ inline SeedResult CheckSeed(std::uint64_t seed, std::size_t steps) {
   report << "seed " << seed << ": window and model differ after step " << (divergence->step + 1) << " of "
          << steps << ":\n"
          << DescribeDifferences(*divergence);
-  const std::optional<Reduction> reduced = Reduce(taken, divergence->Subject());
+  const std::optional<Reduction> reduced = Reduce<Window>(taken, divergence->Subject());
   if (!reduced) {
     report << "it did not happen again on a fresh window; the steps were:\n" << DescribeSteps(taken);
   } else {

@@ -37,19 +37,35 @@ wineserver -w
 
 if [ "${2:-}" = "--bench" ]; then
   cd "$build"
-  wine bench/windows/start_bench.exe 'src\app\vantrelo.exe' 'bench\windows\bench_raw_window.exe' | tr -d '\r'
+  wine bench/windows/start_bench.exe 'bin\vantrelo.exe' 'bench\windows\bench_raw_window.exe' | tr -d '\r'
   exit 0
 fi
 
-status=0
+# Counts are of tests: each of a test program's (from its summary), and
+# the smoke test as one. A program that fails without a summary (a crash,
+# wine not starting) counts as one failed test.
+passed=0
+failed=0
+log="$build/wine-test.log"
 echo "--- smoke: the real vantrelo.exe"
-"$here/smoke.sh" "$build" || status=1
+if "$here/smoke.sh" "$build"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 # Each program runs once, all its tests in one wine process: ctest would
 # start wine once per test, some seconds each.
 for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
-  tests/win32/vantrelo_win32_tests; do
+  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_model_check; do
   echo "--- $program"
-  wine "$build/$program.exe" --gtest_brief=1 | tr -d '\r' || status=1
+  # (set -e would end the braces before the code is noted)
+  { wine "$build/$program.exe" --gtest_brief=1 && echo 0 >"$log.code" || echo "$?" >"$log.code"; } |
+    tr -d '\r' | tee "$log"
+  code=$(cat "$log.code")
+  ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$log")
+  bad=$(grep -c '^\[  FAILED  \] .* ([0-9]* ms)$' "$log" || true)
+  ok=${ok:-0}
+  bad=${bad:-0}
+  [ "$code" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
+  passed=$((passed + ok))
+  failed=$((failed + bad))
 done
-exit $status
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -26,8 +26,13 @@ struct PendingAnswer {
   MessageBoxSeen* seen = nullptr;
   WORD keyFirst = 0;
   bool active = false;
+  // Answering every box rather than the next one.
+  std::vector<MessageBoxSeen>* everySeen = nullptr;
+  bool every = false;
+  ::HWND answered = nullptr;  // the last box clicked, until it has closed
 };
 PendingAnswer gPending;
+UINT_PTR gEveryTimer = 0;
 
 ::HWND FindMessageBox() {
   ::HWND found = nullptr;
@@ -83,8 +88,15 @@ void CALLBACK AnswerWhenShown(::HWND, UINT, UINT_PTR timer, DWORD) {
   }
   const ::HWND box = FindMessageBox();
   if (!box || GetForegroundWindow() != box) return;
-  KillTimer(nullptr, timer);
-  gPending.active = false;
+  if (gPending.every) {
+    if (box == gPending.answered) return;  // its click is on the way
+    gPending.answered = box;
+    gPending.everySeen->emplace_back();
+    Inspect(box, gPending.everySeen->back());
+  } else {
+    KillTimer(nullptr, timer);
+    gPending.active = false;
+  }
   if (gPending.seen) Inspect(box, *gPending.seen);
   if (gPending.keyFirst) {
     SendKey(gPending.keyFirst, false);
@@ -285,6 +297,18 @@ std::pair<int, int> WindowDriver::Selection(const char* box) const {
 void WindowDriver::AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen, WORD keyFirst) {
   gPending = {answer, seen, keyFirst, true};
   SetTimer(nullptr, 0, 20, AnswerWhenShown);
+}
+
+void WindowDriver::AnswerEveryMessageBox(const std::string& answer, std::vector<MessageBoxSeen>* seen) {
+  StopAnswering();
+  gPending = {answer, nullptr, 0, true, seen, true, nullptr};
+  gEveryTimer = SetTimer(nullptr, 0, 20, AnswerWhenShown);
+}
+
+void WindowDriver::StopAnswering() {
+  if (gEveryTimer) KillTimer(nullptr, gEveryTimer);
+  gEveryTimer = 0;
+  gPending = {};
 }
 
 }  // namespace win32_test

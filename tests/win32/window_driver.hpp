@@ -67,6 +67,11 @@ class WindowDriver {
   // then expected to stay open, and is answered by `answer` after it).
   void AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen = nullptr, WORD keyFirst = 0);
 
+  // Answers every message box that shows, until StopAnswering, with the
+  // button whose caption starts with `answer`, noting each in `seen`.
+  void AnswerEveryMessageBox(const std::string& answer, std::vector<MessageBoxSeen>* seen);
+  void StopAnswering();
+
   // Processes every message until the window is idle.
   static void Pump();
 

@@ -2,6 +2,7 @@
 // message loop), read back from the system's controls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/application.hpp"
@@ -103,6 +104,96 @@ TEST_F(Win32Window, CountBoxesAreRightAligned) {
   GetClientRect(w.Control("Edit1"), &client);
   const LRESULT at = SendMessageW(w.Control("Edit1"), EM_POSFROMCHAR, 0, 0);
   EXPECT_GT(static_cast<short>(LOWORD(at)), client.right / 2) << "the 0 stands at the left";
+}
+
+// --- every text fits its box ------------------------------------------------------
+
+// The text's width and height in the control's own font, as the system measures it.
+SIZE ExtentInFont(::HWND control, const std::wstring& text) {
+  const HDC dc = GetDC(control);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return extent;
+}
+
+// The part of a control the system draws its text in: an edit box's
+// formatting rectangle; a push button inside its bevel and focus frame; a
+// check box beside its square and the gap the system leaves after it (half
+// a digit's width); a label all of it.
+RECT TextArea(::HWND control) {
+  RECT area;
+  GetClientRect(control, &area);
+  wchar_t className[16] = {};
+  GetClassNameW(control, className, 16);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  if (_wcsicmp(className, L"Edit") == 0) {
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    RECT client;
+    GetClientRect(control, &client);
+    area.top = client.top;  // the box centres one line in all of its height
+    area.bottom = client.bottom;
+  } else if ((style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+    area.left += 13 + ExtentInFont(control, L"0").cx / 2;
+  } else if (_wcsicmp(className, L"Button") == 0) {
+    InflateRect(&area, -3, -3);
+  }
+  return area;
+}
+
+// The text as drawn: a caption's mnemonic marker is not.
+std::wstring DrawnText(::HWND control) {
+  std::wstring text = win32_test::WindowTextOf(control);
+  const std::size_t marker = text.find(L'&');
+  if (marker != std::wstring::npos) text.erase(marker, 1);
+  return text;
+}
+
+class TextFit : public Win32Window {
+ protected:
+  void ExpectFits(const char* name) {
+    const ::HWND control = w.Control(name);
+    const std::wstring text = DrawnText(control);
+    const SIZE needed = ExtentInFont(control, text);
+    const RECT area = TextArea(control);
+    const std::string what = std::string(name) + " \"" + w.Text(name) + "\" needs " +
+                             std::to_string(needed.cx) + " x " + std::to_string(needed.cy);
+    EXPECT_LE(needed.cx, area.right - area.left) << what;
+    EXPECT_LE(needed.cy, area.bottom - area.top) << what;
+    std::printf("  fit %-9s %-3d pt  text %3ld x %2ld  in %3ld x %2ld\n", name, w.FontPoints(name), needed.cx,
+                needed.cy, area.right - area.left, area.bottom - area.top);
+  }
+};
+
+TEST_F(TextFit, NineDigitCountsAtEighteenPoints) {
+  ApplyCounts(L"999999999", L"888888888");
+  ASSERT_EQ(w.FontPoints("Edit1"), 18);
+  ASSERT_EQ(w.Text("Edit1"), "999999999");
+  for (const char* box : {"Edit1", "Edit2", "Edit3"}) ExpectFits(box);
+}
+
+TEST_F(TextFit, TenDigitCountsAtFifteenPoints) {
+  ApplyCounts(L"4294967295", L"4000000000");
+  ASSERT_EQ(w.FontPoints("Edit1"), 15);
+  ASSERT_EQ(w.Text("Edit1"), "4294967295");
+  for (const char* box : {"Edit1", "Edit2"}) ExpectFits(box);
+}
+
+TEST_F(TextFit, FullRate) {
+  w.Click("Button1");
+  ASSERT_EQ(w.Text("Edit3"), "100.0%");
+  ExpectFits("Edit3");
+}
+
+TEST_F(TextFit, EveryCaption) {
+  w.DoubleClick("Edit1");  // the label and the editing buttons show only while editing
+  ASSERT_TRUE(w.Shown("Label1"));
+  for (const char* name : {"Label1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
+                           "Button7", "Button8", "CheckBox1"})
+    ExpectFits(name);
 }
 
 // --- recording, undo and redo -----------------------------------------------------

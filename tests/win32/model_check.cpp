@@ -1,0 +1,58 @@
+// The Windows program's window against the reference model: random steps
+// sent as real input, every control compared with the model after each
+// step. The suite runs a few fixed seeds; `vantrelo_win32_model_check
+// --model-check --steps N ...` runs as many steps as asked (long_run.hpp).
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "../model/checker.hpp"
+#include "../model/long_run.hpp"
+#include "model_window.hpp"
+#include "platform/application.hpp"
+
+namespace {
+
+struct SeedCase {
+  std::uint64_t seed;
+  std::size_t steps;
+};
+
+void PrintTo(const SeedCase& c, std::ostream* out) {
+  *out << "seed " << c.seed << ", " << c.steps << " steps";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SeedCase>& c) {
+  static constexpr const char* kStarts[] = {"FromTheStart", "NearABillion", "NearTheLargest", "NearBoth"};
+  return std::string(kStarts[model::Generator::StartKind(c.param.seed)]) + "Seed" +
+         std::to_string(c.param.seed);
+}
+
+class Win32ModelCheck : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(Win32ModelCheck, WindowFollowsTheModel) {
+  const model::SeedResult result =
+      model::CheckSeed<win32_test::ModelWindow>(GetParam().seed, GetParam().steps);
+  EXPECT_TRUE(result.clean) << result.report;
+  EXPECT_EQ(result.stepsRun, GetParam().steps);
+}
+
+// The seed picks the start: seed % 4 is 0 for the opening state, 1 for counts
+// near 999,999,999, 2 near 4,294,967,295, 3 one count near each.
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, Win32ModelCheck,
+                         ::testing::Values(SeedCase{20240, 600}, SeedCase{31337, 600}, SeedCase{8, 500},
+                                           SeedCase{20241, 500}, SeedCase{3106, 500}, SeedCase{20243, 500}),
+                         CaseName);
+
+}  // namespace
+
+// The suite, or the long run when asked for one.
+int main(int argc, char** argv) {
+  const bool longRun = argc > 1 && std::string(argv[1]) == "--model-check";
+  if (!longRun) ::testing::InitGoogleTest(&argc, argv);
+  platform::Application->Initialize();
+  platform::Application->Title = "Vantrelo";
+  const win32_test::DesktopEditColour desktopColour;
+  return longRun ? model::LongRun<win32_test::ModelWindow>(argc, argv) : RUN_ALL_TESTS();
+}

@@ -1,0 +1,219 @@
+#pragma once
+
+// The Windows program's window under the model check: a fresh Form1, shown
+// and active, that takes the steps as real input (SendInput: mouse clicks
+// and double-clicks at a control's middle, key presses, typed characters;
+// the clipboard and the box's paste for the context menu's select-all and
+// paste) and is read back from the system's controls to be compared with
+// the model.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../model/action.hpp"
+#include "../model/window_model.hpp"
+#include "window_driver.hpp"
+
+namespace win32_test {
+
+// The desktop's edit colour during the check. It is not white, so a box
+// still in the desktop colour can be told from one painted white.
+constexpr COLORREF kDesktopEditColour = RGB(0xF2, 0xF5, 0xFA);
+
+// Sets the desktop's edit colour for as long as it lives.
+class DesktopEditColour {
+ public:
+  DesktopEditColour() : previous_(GetSysColor(COLOR_WINDOW)) { Set(kDesktopEditColour); }
+  ~DesktopEditColour() { Set(previous_); }
+  DesktopEditColour(const DesktopEditColour&) = delete;
+  DesktopEditColour& operator=(const DesktopEditColour&) = delete;
+
+ private:
+  static void Set(COLORREF colour) {
+    const int element = COLOR_WINDOW;
+    SetSysColors(1, &element, &colour);
+  }
+  COLORREF previous_;
+};
+
+class ModelWindow {
+ public:
+  ModelWindow() = default;
+  ~ModelWindow() { w_.StopAnswering(); }
+  ModelWindow(const ModelWindow&) = delete;
+  ModelWindow& operator=(const ModelWindow&) = delete;
+
+  bool Ready() const { return w_.Ready(); }
+
+  // The caret and selection of the focused box, as the next key will find them.
+  model::Caret CaretOfFocus() const {
+    model::Caret caret;
+    const ::HWND focus = GetFocus();
+    if (!IsEdit(focus)) return caret;
+    DWORD start = 0, end = 0;
+    SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    // EM_GETSEL gives no direction; the model needs the caret only where
+    // nothing is selected.
+    caret.cursor = static_cast<int>(end);
+    caret.selectionStart = static_cast<int>(start);
+    caret.selectionLength = static_cast<int>(end - start);
+    return caret;
+  }
+
+  void Perform(const model::Action& action) {
+    questions_.clear();
+    w_.AnswerEveryMessageBox(action.yes ? "はい" : "いいえ", &questions_);
+    const char* control = model::NameOf(action.control);
+    switch (action.kind) {
+      case model::Action::kClick: w_.Click(control); break;
+      case model::Action::kDoubleClick: w_.DoubleClick(control); break;
+      case model::Action::kKey: Press(action); break;
+      case model::Action::kType: TypeCharacter(action.character); break;
+      case model::Action::kPaste: PasteWithMenu(control, action.text); break;
+    }
+    w_.StopAnswering();
+    // The window manager gives the window back its activation when a
+    // message box has closed; wait for it, or ask for it as a user would.
+    for (int tries = 0; tries < 100 && GetForegroundWindow() != w_.Window(); ++tries) {
+      if (tries % 10 == 9) SetForegroundWindow(w_.Window());
+      WindowDriver::Pump();
+      Sleep(5);
+    }
+  }
+
+  // Every way in which what the window shows differs from the model, each
+  // starting with the control and property it concerns.
+  std::vector<std::string> Differences(const model::WindowModel& m) const {
+    using model::NameOf;
+    std::vector<std::string> out;
+    const auto expect = [&out](const std::string& what, const std::string& wanted, const std::string& seen) {
+      if (wanted != seen) out.push_back(what + ": expected " + wanted + ", seen " + seen);
+    };
+    const auto yesNo = [](bool on) { return std::string(on ? "true" : "false"); };
+    for (int c = 0; c < model::kControlCount; ++c) {
+      expect(std::string(NameOf(c)) + ".enabled", yesNo(m.enabled[c]), yesNo(w_.Enabled(NameOf(c))));
+      expect(std::string(NameOf(c)) + ".visible", yesNo(m.visible[c]), yesNo(w_.Shown(NameOf(c))));
+    }
+    for (int box : {model::kEdit1, model::kEdit2, model::kEdit3}) {
+      const std::wstring shown = WindowTextOf(w_.Control(NameOf(box)));
+      expect(std::string(NameOf(box)) + ".text", model::Quote(m.text[box]),
+             model::Quote(std::u16string(shown.begin(), shown.end())));
+      const COLORREF wanted = box == model::kEdit3                    ? kDesktopEditColour
+                              : m.shade == model::Shade::kLightYellow ? RGB(0xFF, 0xFF, 0x80)
+                              : m.shade == model::Shade::kWhite       ? RGB(0xFF, 0xFF, 0xFF)
+                                                                      : kDesktopEditColour;
+      expect(std::string(NameOf(box)) + ".colour", Hex(wanted), Hex(PaintedColour(NameOf(box))));
+      if (box == model::kEdit3) continue;
+      expect(std::string(NameOf(box)) + ".points", std::to_string(m.points),
+             std::to_string(w_.FontPoints(NameOf(box))));
+      expect(std::string(NameOf(box)) + ".height", std::to_string(m.points == 18 ? 32 : 28),
+             std::to_string(w_.Height(NameOf(box))));
+    }
+    expect("CheckBox1.checked", yesNo(m.checked), yesNo(w_.Checked()));
+    expect("Form1.onTop", yesNo(m.checked), yesNo(w_.OnTop()));
+    expect("focus", NameOf(m.focus), w_.FocusName());
+    expect("question.count", std::to_string(m.questionsAsked), std::to_string(questions_.size()));
+    for (const MessageBoxSeen& seen : questions_)
+      expect("question.text", "Vantrelo / 値をリセットしますか？", seen.caption + " / " + seen.text);
+    return out;
+  }
+
+ private:
+  bool IsEdit(::HWND window) const {
+    for (int box : {model::kEdit1, model::kEdit2, model::kEdit3})
+      if (window && window == w_.Control(model::NameOf(box))) return true;
+    return false;
+  }
+
+  void Press(const model::Action& a) {
+    std::vector<WORD> modifiers;
+    if (a.modifiers & model::Action::kCtrl) modifiers.push_back(VK_CONTROL);
+    if ((a.modifiers & model::Action::kShift) || a.key == model::Action::kBacktab ||
+        a.key == model::Action::kShiftHome)
+      modifiers.push_back(VK_SHIFT);
+    if (a.modifiers & model::Action::kAlt) modifiers.push_back(VK_MENU);
+    w_.Key(KeyOf(a), modifiers);
+  }
+
+  static WORD KeyOf(const model::Action& a) {
+    switch (a.key) {
+      case model::Action::kLetter: return static_cast<WORD>(a.letter);
+      case model::Action::kTab:
+      case model::Action::kBacktab: return VK_TAB;
+      case model::Action::kEnter: return VK_RETURN;
+      case model::Action::kSpace: return VK_SPACE;
+      case model::Action::kBackspace: return VK_BACK;
+      case model::Action::kEscape: return VK_ESCAPE;
+      case model::Action::kHome:
+      case model::Action::kShiftHome: return VK_HOME;
+      case model::Action::kEnd: return VK_END;
+    }
+    return 0;
+  }
+
+  // A character on the keyboard is typed with its key (and Shift where the
+  // layout needs it), so that its key-down takes the window's path too;
+  // anything else arrives as the input method gives it, as Unicode.
+  void TypeCharacter(char32_t character) {
+    const SHORT key = character < 0x7F ? VkKeyScanW(static_cast<wchar_t>(character)) : -1;
+    if (key == -1 || (HIBYTE(key) & ~1) != 0) {
+      w_.Type(character);
+      return;
+    }
+    std::vector<WORD> modifiers;
+    if (HIBYTE(key) & 1) modifiers.push_back(VK_SHIFT);
+    w_.Key(LOBYTE(key), modifiers);
+  }
+
+  // The box's context menu: select all, then paste. Its paste is there only
+  // while the clipboard holds text, and a box that is off has no menu.
+  void PasteWithMenu(const char* box, const std::u16string& text) {
+    if (OpenClipboard(w_.Window())) {
+      EmptyClipboard();
+      if (!text.empty()) {
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy(text.begin(), text.end(), units);
+        units[text.size()] = L'\0';
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+      }
+      CloseClipboard();
+    }
+    const ::HWND edit = w_.Control(box);
+    if (!IsWindowEnabled(edit)) return;
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT)) SendMessageW(edit, WM_PASTE, 0, 0);
+    WindowDriver::Pump();
+  }
+
+  // The colour the window gives the system to paint the box's background
+  // with, asked as the box asks before it paints.
+  COLORREF PaintedColour(const char* box) const {
+    const ::HWND edit = w_.Control(box);
+    const HDC dc = GetDC(edit);
+    const bool readOnly = !IsWindowEnabled(edit) || (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY);
+    const auto brush =
+        reinterpret_cast<HBRUSH>(SendMessageW(w_.Window(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+    ReleaseDC(edit, dc);
+    LOGBRUSH logical{};
+    if (!brush || !GetObjectW(brush, sizeof logical, &logical)) return CLR_INVALID;
+    return logical.lbColor;
+  }
+
+  static std::string Hex(COLORREF colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return text;
+  }
+
+  WindowDriver w_;
+  std::vector<MessageBoxSeen> questions_;
+};
+
+}  // namespace win32_test
