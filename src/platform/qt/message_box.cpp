@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -21,7 +22,8 @@ QMessageBox::Icon IconOf(UINT flags) {
 
 // A classic box whose only answers are its buttons: a Yes/No box has no
 // Cancel, so Escape, the close box and Alt+F4 leave it waiting until Yes or
-// No is chosen. A box with OK alone takes those as OK.
+// No is chosen. A box with OK alone takes those as OK. A button's letter,
+// with or without Alt, answers at once; Qt's own mnemonics click 100 ms later.
 class ClassicMessageBox : public QMessageBox {
  public:
   ClassicMessageBox(QWidget* owner, bool answerRequired)
@@ -33,7 +35,22 @@ class ClassicMessageBox : public QMessageBox {
       event->accept();
       return;
     }
+    const bool plainLetter = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (QAbstractButton* button = plainLetter ? ButtonWithLetter(event->key()) : nullptr) {
+      button->click();
+      return;
+    }
     QMessageBox::keyPressEvent(event);
+  }
+  // Alt+letter reaches a button as its shortcut.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Shortcut) {
+      if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+        button->click();
+        return true;
+      }
+    }
+    return QMessageBox::eventFilter(watched, event);
   }
   void closeEvent(QCloseEvent* event) override {
     // Choosing a button closes the box too, with the answer already known.
@@ -45,12 +62,22 @@ class ClassicMessageBox : public QMessageBox {
   }
 
  private:
+  QAbstractButton* ButtonWithLetter(int key) const {
+    for (QAbstractButton* button : buttons()) {
+      const QKeySequence letter = QKeySequence::mnemonic(button->text());
+      if (!letter.isEmpty() && letter[0].key() == Qt::Key(key)) return button;
+    }
+    return nullptr;
+  }
+
   bool answerRequired_;
 };
 
 // Buttons made from their text alone carry no icon, as classic ones do.
 QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role) {
-  return box.addButton(QString::fromUtf8(text), role);
+  QPushButton* button = box.addButton(QString::fromUtf8(text), role);
+  button->installEventFilter(&box);
+  return button;
 }
 
 }  // namespace
