@@ -281,22 +281,15 @@ TEST_P(ClosingUnderTheQuestion, EndsTheProgramOnceAnswered) {
   const bool ended = RunsToTheEnd([&](std::function<void()> done) {
     Key(Qt::Key_S, Qt::AltModifier);
     Key(Qt::Key_S, Qt::AltModifier);
-    QTimer::singleShot(0, [&, done] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      asked = box != nullptr;
-      countWhenClosed = Text("Edit1");
-      Window()->close();
-      if (box) {
-        for (QAbstractButton* button : box->buttons()) {
-          if (button->text().startsWith(QString::fromUtf8(GetParam()))) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            answered = true;
-            break;
-          }
-        }
-      }
-      done();
-    });
+    InputToNextMessageBox(
+        [&, done](QMessageBox& box) {
+          asked = true;
+          countWhenClosed = Text("Edit1");
+          Window()->close();
+          answered = ClickButtonStartingWith(box, QString::fromUtf8(GetParam()));
+          done();
+        },
+        QString::fromUtf8(GetParam()), nullptr);
     Click("Button7");
   });
   EXPECT_TRUE(asked);

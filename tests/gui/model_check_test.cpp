@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/checker.hpp"
+#include "model/checker.hpp"
 #include "platform/application.hpp"
 
 namespace {

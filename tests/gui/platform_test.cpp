@@ -146,8 +146,9 @@ TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
   form->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::qt::Widget(form)));
 
+  // Where no box is expected, one that shows fails the test.
   MessageBoxSeen seen;
-  AnswerNextMessageBox(QStringLiteral("OK"), &seen);
+  if (GetParam().shown) AnswerNextMessageBox(QStringLiteral("OK"), &seen);
   QTest::mouseClick(platform::qt::Widget(form->Thrower), Qt::LeftButton);
   QApplication::processEvents();
 
