@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "handler_steps.hpp"  // table rows print as their names
+#include "handler_steps.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "platform/window_system.hpp"
@@ -109,8 +109,7 @@ TEST_P(Question, ReturnsTheClassicAnswerCode) {
   EXPECT_FALSE(seen.buttonIcons);
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases), RowName());
 
 // A window with one button whose click runs whatever the test asks.
 class ThrowingForm : public platform::TForm {
@@ -176,8 +175,7 @@ const ExceptionCase kExceptions[] = {
     {"AnythingElse", [] { throw 42; }, true, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions), RowName());
 
 // Which sessions run the program through XWayland, from the environment
 // alone: a Wayland session is known by either of its variables.
@@ -205,7 +203,6 @@ TEST_P(WindowSystem, XWaylandOnlyForAWaylandSessionWithoutAChosenPlatform) {
   EXPECT_EQ(platform::PreferXWayland(GetParam().environment), GetParam().xwayland);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, WindowSystem, ::testing::ValuesIn(kSessions),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartUp, WindowSystem, ::testing::ValuesIn(kSessions), RowName());
 
 }  // namespace

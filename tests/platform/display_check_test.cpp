@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "table_rows.hpp"
+
 namespace {
 
 using platform::qt::DisplayEnvironment;
@@ -36,13 +38,21 @@ const Case kCases[] = {
      {kRuntime + "/wayland-1"},
      std::nullopt,
      {kRuntime + "/wayland-1"}},
-    {"WaylandAbsoluteSocket", {.waylandDisplay = "/tmp/w", .runtimeDir = kRuntime}, {"/tmp/w"}, std::nullopt, {"/tmp/w"}},
+    {"WaylandAbsoluteSocket",
+     {.waylandDisplay = "/tmp/w", .runtimeDir = kRuntime},
+     {"/tmp/w"},
+     std::nullopt,
+     {"/tmp/w"}},
     {"WaylandSessionWithoutName",
      {.sessionType = "wayland", .runtimeDir = kRuntime},
      {kRuntime + "/wayland-0"},
      std::nullopt,
      {kRuntime + "/wayland-0"}},
-    {"X11SessionIsNoWaylandHint", {.sessionType = "x11"}, {}, "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset", {}},
+    {"X11SessionIsNoWaylandHint",
+     {.sessionType = "x11"},
+     {},
+     "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset",
+     {}},
     {"XWaylandDownWaylandUp",
      {.x11Display = ":1", .waylandDisplay = "wayland-0", .runtimeDir = kRuntime},
      {kRuntime + "/wayland-0"},
@@ -60,7 +70,11 @@ const Case kCases[] = {
      {kRuntime + "/wayland-0"},
      "no X display: DISPLAY is unset",
      {}},
-    {"WaylandChosenOnX11", {.qtPlatform = "wayland", .x11Display = ":0"}, {":0"}, "no Wayland display: WAYLAND_DISPLAY is unset", {}},
+    {"WaylandChosenOnX11",
+     {.qtPlatform = "wayland", .x11Display = ":0"},
+     {":0"},
+     "no Wayland display: WAYLAND_DISPLAY is unset",
+     {}},
     {"XcbWithOptions", {.qtPlatform = "xcb:nomitshm", .x11Display = ":0"}, {":0"}, std::nullopt, {":0"}},
     {"FallbackListReachesX11",
      {.qtPlatform = "wayland;xcb", .x11Display = ":0", .waylandDisplay = "wayland-0", .runtimeDir = kRuntime},
@@ -82,7 +96,6 @@ TEST_P(MissingDisplayTest, SaysWhatIsMissing) {
   EXPECT_EQ(probed, row.probed);
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayCheck, MissingDisplayTest, ::testing::ValuesIn(kCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DisplayCheck, MissingDisplayTest, ::testing::ValuesIn(kCases), RowName());
 
 }  // namespace
