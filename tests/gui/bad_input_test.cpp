@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/application.hpp"
+#include "table_rows.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -91,8 +92,7 @@ TEST_P(PastedText, IsReadByTheCountRules) {
   ExpectDisplay(c.successes, "2", c.rate, c.points);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, PastedText, ::testing::ValuesIn(kPasteCases),
-                         [](const auto& pasteCase) { return std::string(pasteCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(BadInput, PastedText, ::testing::ValuesIn(kPasteCases), RowName());
 
 constexpr int kMegabyte = 1 << 20;
 
@@ -194,7 +194,7 @@ TEST_P(UndoRedoBurst, EndsWhereTheCountersSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, UndoRedoBurst, ::testing::Values("Button1", "Edit3", "Button7", "Form1"),
-                         [](const auto& focus) { return std::string("FocusOn") + focus.param; });
+                         RowName());
 
 // --- closing at awkward moments ----------------------------------------------
 
@@ -268,7 +268,12 @@ TEST_F(BadInput, ClosingInTheErrorStateEndsTheProgram) {
   EXPECT_TRUE(window.isNull()) << "the window was not freed when the loop ended";
 }
 
-class ClosingUnderTheQuestion : public BadInput, public ::testing::WithParamInterface<const char*> {};
+struct Answer {
+  const char* name;
+  const char* button;  // the start of its text
+};
+
+class ClosingUnderTheQuestion : public BadInput, public ::testing::WithParamInterface<Answer> {};
 
 // The window is closed while the reset question waits; the question is
 // answered afterwards and the handler that asked it finishes on a window
@@ -281,22 +286,15 @@ TEST_P(ClosingUnderTheQuestion, EndsTheProgramOnceAnswered) {
   const bool ended = RunsToTheEnd([&](std::function<void()> done) {
     Key(Qt::Key_S, Qt::AltModifier);
     Key(Qt::Key_S, Qt::AltModifier);
-    QTimer::singleShot(0, [&, done] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      asked = box != nullptr;
-      countWhenClosed = Text("Edit1");
-      Window()->close();
-      if (box) {
-        for (QAbstractButton* button : box->buttons()) {
-          if (button->text().startsWith(QString::fromUtf8(GetParam()))) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            answered = true;
-            break;
-          }
-        }
-      }
-      done();
-    });
+    InputToNextMessageBox(
+        [&, done](QMessageBox& box) {
+          asked = true;
+          countWhenClosed = Text("Edit1");
+          Window()->close();
+          answered = ClickButtonStartingWith(box, QString::fromUtf8(GetParam().button));
+          done();
+        },
+        QString::fromUtf8(GetParam().button), nullptr);
     Click("Button7");
   });
   EXPECT_TRUE(asked);
@@ -306,7 +304,7 @@ TEST_P(ClosingUnderTheQuestion, EndsTheProgramOnceAnswered) {
   EXPECT_TRUE(window.isNull()) << "the window was not freed when the loop ended";
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, ClosingUnderTheQuestion, ::testing::Values("はい", "いいえ"),
-                         [](const auto& answer) { return std::string(answer.index == 0 ? "Yes" : "No"); });
+INSTANTIATE_TEST_SUITE_P(BadInput, ClosingUnderTheQuestion,
+                         ::testing::Values(Answer{"Yes", "はい"}, Answer{"No", "いいえ"}), RowName());
 
 }  // namespace

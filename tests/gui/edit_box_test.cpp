@@ -10,8 +10,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 
-#include "handler_steps.hpp"  // table rows print as their names
-#include "platform/string.hpp"
+#include "handler_steps.hpp"
 
 namespace {
 
@@ -152,8 +151,7 @@ TEST_P(CaretAfterPaste, StandsAfterThePastedText) {
   EXPECT_EQ(Text("Edit1"), row.shownAfterTyping3);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditBox, CaretAfterPaste, ::testing::ValuesIn(kPastesThenTyping),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EditBox, CaretAfterPaste, ::testing::ValuesIn(kPastesThenTyping), RowName());
 
 TEST_F(EditBox, ContextMenuSpeaksJapanese) {
   const QPoint at = Edit("Edit1")->rect().center();
@@ -194,17 +192,6 @@ TEST_F(EditBox, MiddleClickDoesNotPaste) {
   EXPECT_EQ(Text("Edit3"), "100.0%");
 }
 
-// Length is counted as the Japanese code page stores text: a full-width
-// character is two bytes, so four of them leave room for one digit only.
-TEST_F(EditBox, TypedDigitsStopAtNineBytes) {
-  DoubleClick("Edit1");
-  PasteWithContextMenu("Edit1", QStringLiteral("１２３４"));
-  Focus("Edit1");
-  Key(Qt::Key_End);
-  Type("56");
-  EXPECT_EQ(Text("Edit1"), "１２３４5");
-}
-
 TEST_F(EditBox, HeightFollowsTheFontWithTheTopKept) {
   EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 32));
   ApplyCounts(QStringLiteral("1000000000"), QStringLiteral("0"));
@@ -213,22 +200,5 @@ TEST_F(EditBox, HeightFollowsTheFontWithTheTopKept) {
   EXPECT_EQ(Edit("Edit2")->geometry(), QRect(114, 22, 114, 28));
   EXPECT_EQ(Edit("Edit3")->geometry(), QRect(10, 100, 74, 32));
 }
-
-struct LengthCase {
-  const char* utf8;
-  int bytes;
-};
-
-class CodePageLength : public ::testing::TestWithParam<LengthCase> {};
-
-TEST_P(CodePageLength, CountsAsTheJapaneseCodePage) {
-  EXPECT_EQ(platform::String(GetParam().utf8).Length(), GetParam().bytes) << GetParam().utf8;
-}
-
-INSTANTIATE_TEST_SUITE_P(Text, CodePageLength,
-                         ::testing::Values(LengthCase{"", 0}, LengthCase{"123456789", 9}, LengthCase{"値", 2},
-                                           LengthCase{"１２", 4}, LengthCase{"ｱｲ", 2}, LengthCase{"😀", 2},
-                                           LengthCase{"a値ｱ1", 5}, LengthCase{"\xff", 1},
-                                           LengthCase{"\xe5\x80", 2}));
 
 }  // namespace

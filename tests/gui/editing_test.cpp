@@ -89,8 +89,7 @@ TEST_P(EnterEditing, ShowsTheEditingControlsAndTheCounts) {
   EXPECT_TRUE(Enabled("CheckBox1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, EnterEditing, ::testing::ValuesIn(kWaysToEdit),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, EnterEditing, ::testing::ValuesIn(kWaysToEdit), RowName());
 
 // Typed into an emptied box while editing.
 struct Typing {
@@ -134,11 +133,16 @@ INSTANTIATE_TEST_SUITE_P(Handlers, KeyFilter,
                            return std::string(std::get<0>(param.param)) + std::get<1>(param.param).name;
                          });
 
-class KeyFilterPerBox : public WindowTest,
-                        public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct FullBox {
+  const char* name;  // the box typed full
+  const char* other;
+};
+
+class KeyFilterPerBox : public WindowTest, public ::testing::WithParamInterface<FullBox> {};
 
 TEST_P(KeyFilterPerBox, BackspaceWorksInAFullBoxAndEachBoxCountsItsOwnText) {
-  const auto& [full, other] = GetParam();
+  const char* full = GetParam().name;
+  const char* other = GetParam().other;
   DoubleClick(full);
   Clear(*this, full);
   Type("123456789");
@@ -160,8 +164,7 @@ TEST_P(KeyFilterPerBox, BackspaceWorksInAFullBoxAndEachBoxCountsItsOwnText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, KeyFilterPerBox,
-                         ::testing::Values(std::pair{"Edit1", "Edit2"}, std::pair{"Edit2", "Edit1"}),
-                         [](const auto& param) { return std::string(param.param.first); });
+                         ::testing::Values(FullBox{"Edit1", "Edit2"}, FullBox{"Edit2", "Edit1"}), RowName());
 
 TEST_F(WindowTest, DoubleByteCharactersCountTwoTowardsTheNineTypedDigits) {
   DoubleClick("Edit1");
@@ -208,8 +211,7 @@ TEST_P(ControlKeysWhileEditing, AreDiscarded) {
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("99"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ControlKeysWhileEditing, ::testing::ValuesIn(kControlKeys),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, ControlKeysWhileEditing, ::testing::ValuesIn(kControlKeys), RowName());
 
 // Pasted texts, which the key filter never sees, applied over 3 successes and
 // 5 failures.
@@ -261,8 +263,7 @@ TEST_P(ApplyPasted, ReadsEachBoxAsAnUnsignedNumber) {
   ExpectEditingEnded(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ApplyPasted, ::testing::ValuesIn(kApplied),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, ApplyPasted, ::testing::ValuesIn(kApplied), RowName());
 
 TEST_F(WindowTest, TypedCountsAreAppliedWithoutTheirLeadingZeros) {
   Click("Button8");
@@ -368,7 +369,7 @@ TEST_P(RecordingWhileEditing, ApplyLeavesUndoDisabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, RecordingWhileEditing, ::testing::ValuesIn(kRecordsWhileEditing),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         RowName());
 
 TEST_F(WindowTest, RecordWhileEditingThenCancelStaysUndoable) {
   DoubleClick("Edit2");
@@ -429,8 +430,7 @@ TEST_P(Cancel, RestoresTheCountsAndTheButtons) {
   EXPECT_EQ(Text("Edit2"), row.failures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, Cancel, ::testing::ValuesIn(kCancelled),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, Cancel, ::testing::ValuesIn(kCancelled), RowName());
 
 TEST_F(WindowTest, DoubleClickWhileEditingShowsTheCountsAgain) {
   ApplyCounts("4", "6");

@@ -11,16 +11,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "table_rows.hpp"
 #include "window_fixture.hpp"
-
-// Table rows of the handler tests print as their names when a case fails.
-// The rows live in each test file's unnamed namespace, where the printer must
-// be too for GoogleTest to find it, so it is declared in one here.
-namespace {
-template <typename Row>
-requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
-}  // namespace
 
 namespace handler_steps {
 
@@ -32,21 +24,11 @@ inline const QColor kWhite(0xFF, 0xFF, 0xFF);
 inline void Clicks(WindowTest& window, std::string_view steps) {
   for (const char step : steps) {
     switch (step) {
-      case 'S':
-        window.Click("Button1");
-        break;
-      case 'F':
-        window.Click("Button2");
-        break;
-      case 'U':
-        window.Click("Button3");
-        break;
-      case 'R':
-        window.Click("Button4");
-        break;
-      default:
-        ADD_FAILURE() << "unknown step " << step;
-        break;
+      case 'S': window.Click("Button1"); break;
+      case 'F': window.Click("Button2"); break;
+      case 'U': window.Click("Button3"); break;
+      case 'R': window.Click("Button4"); break;
+      default: ADD_FAILURE() << "unknown step " << step; break;
     }
   }
 }
@@ -80,23 +62,23 @@ inline Display Read(const WindowTest& window) {
   EXPECT_EQ(window.Shown("Button6"), editing);
   EXPECT_EQ(window.Shown("Label1"), editing);
   return Display{
-      window.Text("Edit1"),
-      window.Text("Edit2"),
-      window.Text("Edit3"),
-      window.Enabled("Edit1"),
-      window.Enabled("Edit2"),
-      window.Enabled("Button1"),
-      window.Enabled("Button2"),
-      window.Enabled("Button3"),
-      window.Enabled("Button4"),
-      window.Enabled("Button7"),
-      window.Enabled("Button8"),
-      editing,
-      window.CountFontPoints(),
-      window.Edit("Edit1")->height(),
-      window.Edit("Edit2")->height(),
-      window.Edit("Edit1")->palette().color(QPalette::Base),
-      window.Edit("Edit2")->palette().color(QPalette::Base),
+      .successes = window.Text("Edit1"),
+      .failures = window.Text("Edit2"),
+      .rate = window.Text("Edit3"),
+      .successBoxOn = window.Enabled("Edit1"),
+      .failureBoxOn = window.Enabled("Edit2"),
+      .successOn = window.Enabled("Button1"),
+      .failureOn = window.Enabled("Button2"),
+      .undoOn = window.Enabled("Button3"),
+      .redoOn = window.Enabled("Button4"),
+      .resetOn = window.Enabled("Button7"),
+      .editValuesOn = window.Enabled("Button8"),
+      .editing = editing,
+      .points = window.CountFontPoints(),
+      .successBoxHeight = window.Edit("Edit1")->height(),
+      .failureBoxHeight = window.Edit("Edit2")->height(),
+      .successBoxColor = window.Edit("Edit1")->palette().color(QPalette::Base),
+      .failureBoxColor = window.Edit("Edit2")->palette().color(QPalette::Base),
   };
 }
 

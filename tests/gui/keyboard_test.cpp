@@ -1,12 +1,15 @@
 // How keys reach the window: mnemonics, Enter, Space and Escape on buttons,
 // the Tab walk, and the focus resting on the window when its control goes.
+#include <functional>
+#include <string>
 #include <vector>
 
-#include "handler_steps.hpp"  // table rows print as their names
+#include "handler_steps.hpp"
 
 namespace {
 
 struct MnemonicCase {
+  const char* name;
   const char* focus;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
@@ -16,15 +19,24 @@ struct MnemonicCase {
 // Alt+letter works from anywhere; the bare letter only where the focus does
 // not take typed characters; Ctrl+letter never.
 const MnemonicCase kMnemonicCases[] = {
-    {"Edit1", Qt::Key_S, Qt::AltModifier, true},          {"Edit1", Qt::Key_S, Qt::NoModifier, false},
-    {"Edit1", Qt::Key_S, Qt::ShiftModifier, false},       {"Edit1", Qt::Key_S, Qt::ControlModifier, false},
-    {"Edit3", Qt::Key_S, Qt::AltModifier, true},          {"Button2", Qt::Key_S, Qt::AltModifier, true},
-    {"Button2", Qt::Key_S, Qt::NoModifier, true},         {"Button2", Qt::Key_S, Qt::ShiftModifier, true},
-    {"Button2", Qt::Key_S, Qt::ControlModifier, false},   {"CheckBox1", Qt::Key_S, Qt::AltModifier, true},
-    {"CheckBox1", Qt::Key_S, Qt::NoModifier, true},       {"CheckBox1", Qt::Key_S, Qt::ShiftModifier, true},
-    {"CheckBox1", Qt::Key_S, Qt::ControlModifier, false}, {"Form1", Qt::Key_S, Qt::AltModifier, true},
-    {"Form1", Qt::Key_S, Qt::NoModifier, true},           {"Form1", Qt::Key_S, Qt::ShiftModifier, true},
-    {"Form1", Qt::Key_S, Qt::ControlModifier, false},     {"Button2", Qt::Key_X, Qt::AltModifier, false},
+    {"AltSOnEdit1", "Edit1", Qt::Key_S, Qt::AltModifier, true},
+    {"SOnEdit1", "Edit1", Qt::Key_S, Qt::NoModifier, false},
+    {"ShiftSOnEdit1", "Edit1", Qt::Key_S, Qt::ShiftModifier, false},
+    {"CtrlSOnEdit1", "Edit1", Qt::Key_S, Qt::ControlModifier, false},
+    {"AltSOnEdit3", "Edit3", Qt::Key_S, Qt::AltModifier, true},
+    {"AltSOnButton2", "Button2", Qt::Key_S, Qt::AltModifier, true},
+    {"SOnButton2", "Button2", Qt::Key_S, Qt::NoModifier, true},
+    {"ShiftSOnButton2", "Button2", Qt::Key_S, Qt::ShiftModifier, true},
+    {"CtrlSOnButton2", "Button2", Qt::Key_S, Qt::ControlModifier, false},
+    {"AltSOnCheckBox1", "CheckBox1", Qt::Key_S, Qt::AltModifier, true},
+    {"SOnCheckBox1", "CheckBox1", Qt::Key_S, Qt::NoModifier, true},
+    {"ShiftSOnCheckBox1", "CheckBox1", Qt::Key_S, Qt::ShiftModifier, true},
+    {"CtrlSOnCheckBox1", "CheckBox1", Qt::Key_S, Qt::ControlModifier, false},
+    {"AltSOnForm1", "Form1", Qt::Key_S, Qt::AltModifier, true},
+    {"SOnForm1", "Form1", Qt::Key_S, Qt::NoModifier, true},
+    {"ShiftSOnForm1", "Form1", Qt::Key_S, Qt::ShiftModifier, true},
+    {"CtrlSOnForm1", "Form1", Qt::Key_S, Qt::ControlModifier, false},
+    {"AltXOnButton2", "Button2", Qt::Key_X, Qt::AltModifier, false},
 };
 
 class Mnemonic : public WindowTest, public ::testing::WithParamInterface<MnemonicCase> {};
@@ -40,13 +52,56 @@ TEST_P(Mnemonic, ClicksSuccessAtOnceOnlyWhereItShould) {
   EXPECT_EQ(FocusName(), c.focus) << "a mnemonic does not move the focus";
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Mnemonic, ::testing::ValuesIn(kMnemonicCases));
+INSTANTIATE_TEST_SUITE_P(Window, Mnemonic, ::testing::ValuesIn(kMnemonicCases), RowName());
 
-TEST_F(WindowTest, AltFClicksFailure) {
-  Key(Qt::Key_F, Qt::AltModifier);
-  EXPECT_EQ(Text("Edit2"), "1");
-  EXPECT_EQ(Text("Edit3"), "0.0%");
+// Every way the keyboard or the mouse presses Success or Failure: each press
+// records once, straight away, and leaves the window ready for the next, so
+// a second press records again.
+struct ButtonPress {
+  const char* name;
+  std::function<void(WindowTest&)> press;
+  int successes;  // recorded by one press
+  int failures;
+};
+
+void FocusThenKey(WindowTest& w, const char* focus, Qt::Key key,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  w.Focus(focus);
+  w.Key(key, modifiers);
 }
+
+const ButtonPress kButtonPresses[] = {
+    {"ClickSuccess", [](WindowTest& w) { w.Click("Button1"); }, 1, 0},
+    {"ClickFailure", [](WindowTest& w) { w.Click("Button2"); }, 0, 1},
+    {"AltS", [](WindowTest& w) { w.Key(Qt::Key_S, Qt::AltModifier); }, 1, 0},
+    {"AltF", [](WindowTest& w) { w.Key(Qt::Key_F, Qt::AltModifier); }, 0, 1},
+    {"AltFFromTheSuccessBox", [](WindowTest& w) { FocusThenKey(w, "Edit1", Qt::Key_F, Qt::AltModifier); }, 0,
+     1},
+    {"BareFOnTheCheckBox", [](WindowTest& w) { FocusThenKey(w, "CheckBox1", Qt::Key_F); }, 0, 1},
+    {"SpaceOnSuccess", [](WindowTest& w) { w.Key(Qt::Key_Space); }, 1, 0},
+    {"SpaceOnFailure", [](WindowTest& w) { FocusThenKey(w, "Button2", Qt::Key_Space); }, 0, 1},
+    {"EnterOnFailure", [](WindowTest& w) { FocusThenKey(w, "Button2", Qt::Key_Return); }, 0, 1},
+    {"EnterKeyOnFailure", [](WindowTest& w) { FocusThenKey(w, "Button2", Qt::Key_Enter); }, 0, 1},
+    // Enter clicks the focused button, not a default one; Escape clicks none.
+    {"EscapeOnFailure", [](WindowTest& w) { FocusThenKey(w, "Button2", Qt::Key_Escape); }, 0, 0},
+};
+
+class PressingAButton : public WindowTest, public ::testing::WithParamInterface<ButtonPress> {};
+
+TEST_P(PressingAButton, RecordsOncePerPress) {
+  const ButtonPress& row = GetParam();
+  for (int presses = 1; presses <= 2; ++presses) {
+    SCOPED_TRACE(presses);
+    row.press(*this);
+    EXPECT_EQ(Text("Edit1"), std::to_string(row.successes * presses));
+    EXPECT_EQ(Text("Edit2"), std::to_string(row.failures * presses));
+    EXPECT_EQ(Text("Edit3"), row.successes ? "100.0%" : row.failures ? "0.0%" : "");
+    EXPECT_EQ(Enabled("Button3"), row.successes + row.failures > 0);
+    EXPECT_TRUE(Window()->isVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PressingAButton, ::testing::ValuesIn(kButtonPresses), RowName());
 
 TEST_F(WindowTest, MnemonicsReachSuccessAndFailureUnderApplyAndCancel) {
   DoubleClick("Edit1");
@@ -65,20 +120,6 @@ TEST_F(WindowTest, NoOtherCaptionHasAMnemonic) {
   EXPECT_FALSE(Shown("Button5"));
   EXPECT_EQ(Text("Edit3"), "");
   EXPECT_FALSE(CheckBox()->isChecked());
-}
-
-TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButtonEscapeDoesNothing) {
-  Focus("Button2");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(Text("Edit2"), "1");
-  Key(Qt::Key_Enter);
-  EXPECT_EQ(Text("Edit2"), "2");
-  Key(Qt::Key_Space);
-  EXPECT_EQ(Text("Edit2"), "3");
-  Key(Qt::Key_Escape);
-  EXPECT_EQ(Text("Edit2"), "3");
-  EXPECT_EQ(Text("Edit1"), "0") << "Enter clicks the focused button, not a default one";
-  EXPECT_TRUE(Window()->isVisible());
 }
 
 // Enter clicks the focused button only when no modifier is held; the
@@ -110,8 +151,7 @@ TEST_P(EnterOnAButton, ClicksOnlyWithoutModifiers) {
   EXPECT_EQ(FocusName(), "Button2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, EnterOnAButton, ::testing::ValuesIn(kEnterCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, EnterOnAButton, ::testing::ValuesIn(kEnterCases), RowName());
 
 TEST_F(WindowTest, EnterInABoxClicksNothing) {
   Focus("Edit1");

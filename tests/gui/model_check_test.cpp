@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
-#include "../model/checker.hpp"
-#include "../model/long_run.hpp"
-#include "../model/real_window.hpp"
+#include "model/checker.hpp"
+#include "model/long_run.hpp"
+#include "model/real_window.hpp"
 #include "platform/application.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "handler_steps.hpp"  // table rows print as their names
+#include "handler_steps.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "window_fixture.hpp"
@@ -108,8 +108,7 @@ TEST_P(Question, ReturnsTheClassicAnswerCode) {
   EXPECT_FALSE(seen.buttonIcons);
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases), RowName());
 
 // A window with one button whose click runs whatever the test asks.
 class ThrowingForm : public platform::TForm {
@@ -145,8 +144,9 @@ TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
   form->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::qt::Widget(form)));
 
+  // Where no box is expected, one that shows fails the test.
   MessageBoxSeen seen;
-  AnswerNextMessageBox(QStringLiteral("OK"), &seen);
+  if (GetParam().shown) AnswerNextMessageBox(QStringLiteral("OK"), &seen);
   QTest::mouseClick(platform::qt::Widget(form->Thrower), Qt::LeftButton);
   QApplication::processEvents();
 
@@ -174,7 +174,6 @@ const ExceptionCase kExceptions[] = {
     {"AnythingElse", [] { throw 42; }, true, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Application, ExceptionInHandler, ::testing::ValuesIn(kExceptions), RowName());
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Recording a success or a failure: the counts and the rate, Undo and Redo,
 // the switch to the smaller font at ten digits, and the error state when a
 // count would pass 4294967295.
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,7 +13,7 @@ using handler_steps::Display;
 using handler_steps::Read;
 
 struct RecordedCounts {
-  const char* steps;  // S Success, F Failure
+  const char* name;  // the clicks: S Success, F Failure
   const char* successes;
   const char* failures;
   const char* rate;
@@ -29,7 +28,7 @@ class Recording : public WindowTest, public ::testing::WithParamInterface<Record
 
 TEST_P(Recording, ShowsCountsAndRateAndEnablesUndoOnly) {
   const RecordedCounts& row = GetParam();
-  Clicks(*this, row.steps);
+  Clicks(*this, row.name);
   EXPECT_EQ(Text("Edit1"), row.successes);
   EXPECT_EQ(Text("Edit2"), row.failures);
   EXPECT_EQ(Text("Edit3"), row.rate);
@@ -38,54 +37,7 @@ TEST_P(Recording, ShowsCountsAndRateAndEnablesUndoOnly) {
   EXPECT_EQ(CountFontPoints(), 18);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, Recording, ::testing::ValuesIn(kRecordedCounts),
-                         [](const auto& param) { return std::string(param.param.steps); });
-
-// Every way the keyboard or the mouse presses Success or Failure reaches the
-// same handler.
-struct WayToRecord {
-  const char* name;
-  std::function<void(WindowTest&)> press;
-  const char* successes;
-  const char* failures;
-};
-
-const WayToRecord kWaysToRecord[] = {
-    {"ClickFailure", [](WindowTest& w) { w.Click("Button2"); }, "0", "1"},
-    {"AltS", [](WindowTest& w) { w.Key(Qt::Key_S, Qt::AltModifier); }, "1", "0"},
-    {"AltFFromTheSuccessBox",
-     [](WindowTest& w) {
-       w.Focus("Edit1");
-       w.Key(Qt::Key_F, Qt::AltModifier);
-     },
-     "0", "1"},
-    {"BareFOnTheCheckBox",
-     [](WindowTest& w) {
-       w.Focus("CheckBox1");
-       w.Key(Qt::Key_F);
-     },
-     "0", "1"},
-    {"SpaceOnSuccess", [](WindowTest& w) { w.Key(Qt::Key_Space); }, "1", "0"},
-    {"EnterOnFailure",
-     [](WindowTest& w) {
-       w.Focus("Button2");
-       w.Key(Qt::Key_Return);
-     },
-     "0", "1"},
-};
-
-class WaysToRecord : public WindowTest, public ::testing::WithParamInterface<WayToRecord> {};
-
-TEST_P(WaysToRecord, RecordOnce) {
-  const WayToRecord& way = GetParam();
-  way.press(*this);
-  EXPECT_EQ(Text("Edit1"), way.successes);
-  EXPECT_EQ(Text("Edit2"), way.failures);
-  EXPECT_TRUE(Enabled("Button3"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Handlers, WaysToRecord, ::testing::ValuesIn(kWaysToRecord),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, Recording, ::testing::ValuesIn(kRecordedCounts), RowName());
 
 TEST_F(WindowTest, RecordingAfterAnUndoDropsWhatCouldHaveBeenRedone) {
   Clicks(*this, "SSU");
@@ -153,8 +105,7 @@ TEST_P(TenDigitRecording, BothBoxesTakeTheSmallerFont) {
   EXPECT_EQ(Edit("Edit3")->height(), 32) << "the rate box keeps its size";
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, TenDigitRecording, ::testing::ValuesIn(kTenDigitRecords),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, TenDigitRecording, ::testing::ValuesIn(kTenDigitRecords), RowName());
 
 // One count one below the largest; two records take it to the largest and
 // then past it.
@@ -207,7 +158,6 @@ TEST_P(WrapPastTheLargestCount, EntersTheErrorState) {
   EXPECT_EQ(Read(*this), error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, WrapPastTheLargestCount, ::testing::ValuesIn(kWraps),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, WrapPastTheLargestCount, ::testing::ValuesIn(kWraps), RowName());
 
 }  // namespace

@@ -120,7 +120,6 @@ TEST_F(WindowTest, AfterTheQuestionTheWindowIsActiveWithTheFocusOnReset) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ResetFrom, ::testing::ValuesIn(kBefore),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, ResetFrom, ::testing::ValuesIn(kBefore), RowName());
 
 }  // namespace

@@ -35,38 +35,12 @@ double ExpectedFactor() {
 const char* const kCaptioned[] = {"Label1",  "Button1", "Button2", "Button3", "Button4",
                                   "Button5", "Button6", "Button7", "Button8", "CheckBox1"};
 
-QRectF ToDevice(const QRect& logical, double ratio) {
-  return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio};
-}
-
-std::string Describe(const QRectF& r) {
-  return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
-         " x " + std::to_string(r.height()) + ")";
-}
-
 // The check box's square, which is not text.
 QRect IndicatorArea(QCheckBox* box) {
   QStyleOptionButton option;
   option.initFrom(box);
   option.rect = box->rect();
   return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-}
-
-// The widest text, in device pixels, that a control's font gives for `text`
-// on this screen: as laid out (logical advances times the ratio) and as the
-// font measures at the device size, rounded up to whole pixels.
-struct DeviceText {
-  double width;
-  double height;
-};
-
-DeviceText MeasureAtRatio(const QFont& font, const QString& text, double ratio) {
-  const QFontMetricsF logical(font);
-  QFont deviceFont = font;
-  deviceFont.setPixelSize(static_cast<int>(std::ceil(font.pixelSize() * ratio)));
-  const QFontMetricsF device(deviceFont);
-  return {std::max(logical.horizontalAdvance(text) * ratio, device.horizontalAdvance(text)),
-          std::max(logical.height() * ratio, device.height())};
 }
 
 // Dark pixels, in device coordinates of the control's own picture: the ink
@@ -104,16 +78,7 @@ class Scaling : public WindowTest {
   double Ratio() const { return Window()->devicePixelRatioF(); }
 
   // The text fits the area its control draws text in, in device pixels.
-  void ExpectFits(const char* name, const QString& text) {
-    QWidget* widget = Control(name);
-    const QRectF area = ToDevice(TextArea(widget), Ratio());
-    const DeviceText measured = MeasureAtRatio(widget->font(), text, Ratio());
-    EXPECT_LE(measured.width, area.width())
-        << name << " \"" << text.toStdString() << "\" at " << Ratio() << "x: text area " << Describe(area);
-    EXPECT_LE(measured.height, area.height())
-        << name << " \"" << text.toStdString() << "\" at " << Ratio() << "x: text area " << Describe(area);
-  }
-
+  void ExpectFits(const char* name, const QString& text) { ExpectTextFits(Control(name), text, Ratio()); }
   void ExpectShownTextFits(const char* name) { ExpectFits(name, ShownText(Control(name))); }
 
   // As drawn: the control's picture at the device ratio shows the whole of
@@ -166,8 +131,8 @@ class Scaling : public WindowTest {
         QWidget* second = Control(kControls[j].name);
         if (second->isHidden() || allowed(kControls[i].name, kControls[j].name)) continue;
         const QRectF b = ToDevice(second->geometry(), Ratio());
-        EXPECT_FALSE(a.intersects(b))
-            << kControls[i].name << " " << Describe(a) << " overlaps " << kControls[j].name << " " << Describe(b);
+        EXPECT_FALSE(a.intersects(b)) << kControls[i].name << " " << Describe(a) << " overlaps "
+                                      << kControls[j].name << " " << Describe(b);
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <QStyleOption>
 
 #include "designed_controls.hpp"
+#include "table_rows.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -31,8 +32,7 @@ TEST_P(StartState, ControlIsAsDesigned) {
   EXPECT_EQ(Enabled(expected.name), expected.enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, StartState, ::testing::ValuesIn(kControls),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, StartState, ::testing::ValuesIn(kControls), RowName());
 
 TEST_F(WindowTest, WindowSettings) {
   EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Vantrelo"));

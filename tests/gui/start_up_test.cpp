@@ -1,12 +1,14 @@
 // A failure while the window is being created is shown once, and start-up
 // still ends with 0.
 #include <stdexcept>
+#include <vector>
 
-#include <QApplication>
-#include <QTimer>
+#include <gtest/gtest.h>
 
 #include "app/start_up.hpp"
-#include "window_fixture.hpp"
+#include "message_box_answerer.hpp"
+#include "platform/exception.hpp"
+#include "platform/form.hpp"
 
 namespace {
 
@@ -17,39 +19,35 @@ struct ForeignFailureForm : platform::TForm {
   ForeignFailureForm() { throw std::logic_error("not shown"); }
 };
 
-// Counts the message boxes that start-up shows, answering each with OK.
+// Answers the message boxes that start-up shows with OK, noting each.
 class StartUpFailure : public ::testing::Test {
  protected:
-  void WatchBoxes() {
-    watcher_.setInterval(5);
-    QObject::connect(&watcher_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts_.push_back(box->text());
-        titles_.push_back(box->windowTitle());
-        box->accept();
-      }
-    });
-    watcher_.start();
+  void SetUp() override { boxes_.AnswerEvery(QStringLiteral("OK")); }
+  std::vector<QString> Texts() const {
+    std::vector<QString> texts;
+    for (const MessageBoxAnswerer::Seen& seen : boxes_.Shown()) texts.push_back(seen.text);
+    return texts;
   }
-  QTimer watcher_;
-  std::vector<QString> texts_;
-  std::vector<QString> titles_;
+  std::vector<QString> Titles() const {
+    std::vector<QString> titles;
+    for (const MessageBoxAnswerer::Seen& seen : boxes_.Shown()) titles.push_back(seen.title);
+    return titles;
+  }
+  MessageBoxAnswerer boxes_;
 };
 
 TEST_F(StartUpFailure, LibraryExceptionIsShownOnceWithItsMessage) {
-  WatchBoxes();
   FailingForm* form = nullptr;
   EXPECT_EQ(StartUp(form), 0);
   EXPECT_EQ(form, nullptr);
-  EXPECT_EQ(texts_, (std::vector<QString>{"ウィンドウを作れません."}));
-  EXPECT_EQ(titles_, (std::vector<QString>{"Vantrelo"}));
+  EXPECT_EQ(Texts(), (std::vector<QString>{"ウィンドウを作れません."}));
+  EXPECT_EQ(Titles(), (std::vector<QString>{"Vantrelo"}));
 }
 
 TEST_F(StartUpFailure, AnyOtherExceptionIsShownEmpty) {
-  WatchBoxes();
   ForeignFailureForm* form = nullptr;
   EXPECT_EQ(StartUp(form), 0);
-  EXPECT_EQ(texts_, (std::vector<QString>{""}));
+  EXPECT_EQ(Texts(), (std::vector<QString>{""}));
 }
 
 }  // namespace

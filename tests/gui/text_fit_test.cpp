@@ -7,13 +7,9 @@ namespace {
 
 class TextFit : public WindowTest {
  protected:
+  // At the window's own scale: the scaling test measures the same way at others.
   void ExpectFits(const char* name) {
-    QWidget* widget = Control(name);
-    const QString text = ShownText(widget);
-    const QFontMetrics metrics(widget->font());
-    const QRect area = TextArea(widget);
-    EXPECT_LE(metrics.horizontalAdvance(text), area.width()) << name << " \"" << text.toStdString() << "\"";
-    EXPECT_LE(metrics.height(), area.height()) << name << " \"" << text.toStdString() << "\"";
+    ExpectTextFits(Control(name), ShownText(Control(name)), Window()->devicePixelRatioF());
   }
 };
 

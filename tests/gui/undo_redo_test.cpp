@@ -67,8 +67,7 @@ TEST_P(BackAndForth, EveryStepShowsItsCountsRateAndButtons) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, BackAndForth, ::testing::ValuesIn(kInputs),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, BackAndForth, ::testing::ValuesIn(kInputs), RowName());
 
 TEST_F(WindowTest, OnlyTheLastTenOfElevenRecordsCanBeUndone) {
   Clicks(*this, "FSFFSSSFSFF");
@@ -138,8 +137,7 @@ TEST_P(ShortcutsFromFocus, RedoThenUndo) {
   EXPECT_EQ(Enabled("Button3"), !row.shortcutsAct);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutsFromFocus, ::testing::ValuesIn(kFocusedControls),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutsFromFocus, ::testing::ValuesIn(kFocusedControls), RowName());
 
 TEST_F(WindowTest, ShortcutsReachTheWindowWhenTheFocusedUndoGetsDisabled) {
   Clicks(*this, "SU");
@@ -182,8 +180,7 @@ TEST_P(ShortcutChords, ActOnlyWithCtrl) {
   EXPECT_EQ(Text("Edit1"), row.successes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutChords, ::testing::ValuesIn(kChords),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutChords, ::testing::ValuesIn(kChords), RowName());
 
 class ShortcutsWhileEditing : public WindowTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -212,7 +209,7 @@ TEST_P(ShortcutsWhileEditing, DoNothingUntilEditingEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutsWhileEditing,
                          ::testing::Values("Edit1", "Edit2", "Edit3", "Button1", "Button2", "Button5"),
-                         [](const auto& param) { return std::string(param.param); });
+                         RowName());
 
 // Undo may bring the boxes back to 18 points, redo may take them to 15.
 struct SizeAcrossUndo {
@@ -254,8 +251,7 @@ TEST_P(SizeAcrossUndoRedo, FollowsTheLargestCount) {
   EXPECT_EQ(Edit("Edit2")->height(), 28);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, SizeAcrossUndoRedo, ::testing::ValuesIn(kSizesAcrossUndo),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, SizeAcrossUndoRedo, ::testing::ValuesIn(kSizesAcrossUndo), RowName());
 
 // 2^32 records in all: their 32-bit sum is 0, yet there is a rate to show.
 struct FullRange {
@@ -285,7 +281,6 @@ TEST_P(UndoToTwoToTheThirtySecond, StillShowsTheRate) {
   EXPECT_EQ(CountFontPoints(), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, UndoToTwoToTheThirtySecond, ::testing::ValuesIn(kFullRanges),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, UndoToTwoToTheThirtySecond, ::testing::ValuesIn(kFullRanges), RowName());
 
 }  // namespace

@@ -15,14 +15,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "action.hpp"
-#include "platform/application.hpp"
-#include "platform/qt/widget_of.hpp"
-#include "window/form1.hpp"
+#include "message_box_answerer.hpp"
+#include "shown_window.hpp"
 #include "window_model.hpp"
 
 namespace model {
@@ -40,55 +39,12 @@ inline void UseDesktopPalette() {
 
 inline std::u16string FromQt(const QString& text) { return text.toStdU16String(); }
 
-// Answers every message box that opens during a step, with the step's answer,
-// by clicking its Yes or No button, and notes what it asked.
-class QuestionAnswerer : public QObject {
- public:
-  bool answerYes = false;
-  int shown = 0;
-  std::vector<std::string> seen;  // title and text of each
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show) return false;
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (!box) return false;
-    ++shown;
-    seen.push_back(box->windowTitle().toStdString() + " / " + box->text().toStdString());
-    const QString answer = answerYes ? QStringLiteral("はい") : QStringLiteral("いいえ");
-    QTimer::singleShot(0, box, [box, answer] {
-      for (QAbstractButton* button : box->buttons()) {
-        if (button->text().startsWith(answer)) {
-          QTest::mouseClick(button, Qt::LeftButton);
-          return;
-        }
-      }
-      box->reject();
-    });
-    return false;
-  }
-};
-
 class RealWindow {
  public:
-  RealWindow() {
-    UseDesktopPalette();
-    QApplication::clipboard()->clear();
-    platform::Application->CreateForm(Form1);
-    Form1->Show();
-    window_ = platform::qt::Widget(Form1);
-    ready_ = QTest::qWaitForWindowExposed(window_);
-    window_->activateWindow();
-    ready_ = ready_ && QTest::qWaitForWindowActive(window_);
+  RealWindow() : window_((UseDesktopPalette(), std::make_unique<ShownWindow>())) {
     for (int c = 0; c < kControlCount; ++c)
-      controls_[static_cast<std::size_t>(c)] = window_->findChild<QWidget*>(QString::fromLatin1(NameOf(c)));
-    qApp->installEventFilter(&answerer_);
-  }
-
-  ~RealWindow() {
-    qApp->removeEventFilter(&answerer_);
-    platform::Application->DestroyForms();
-    Form1 = nullptr;
-    QApplication::clipboard()->clear();
+      controls_[static_cast<std::size_t>(c)] =
+          window_->Widget()->findChild<QWidget*>(QString::fromLatin1(NameOf(c)));
   }
 
   RealWindow(const RealWindow&) = delete;
@@ -97,7 +53,7 @@ class RealWindow {
   bool Ready() const {
     for (QWidget* control : controls_)
       if (!control) return false;
-    return ready_;
+    return window_->Ready();
   }
 
   // The caret and selection of the focused box, as the next key will find them.
@@ -112,10 +68,9 @@ class RealWindow {
   }
 
   void Perform(const Action& action) {
-    answerer_.answerYes = action.yes;
-    answerer_.shown = 0;
-    answerer_.seen.clear();
-    QWindow* window = window_->windowHandle();
+    answerer_.AnswerEvery(action.yes ? QStringLiteral("はい") : QStringLiteral("いいえ"));
+    answerer_.ForgetShown();
+    QWindow* window = Window()->windowHandle();
     switch (action.kind) {
       case Action::kClick:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control));
@@ -123,9 +78,7 @@ class RealWindow {
       case Action::kDoubleClick:
         QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control));
         break;
-      case Action::kKey:
-        QTest::keyClick(window, QtKey(action), QtModifiers(action));
-        break;
+      case Action::kKey: QTest::keyClick(window, QtKey(action), QtModifiers(action)); break;
       case Action::kType:
         if (action.character >= 0x20 && action.character < 0x7F) {
           QTest::keyClick(window, static_cast<char>(action.character));
@@ -135,16 +88,14 @@ class RealWindow {
                               Qt::NoModifier);
         }
         break;
-      case Action::kPaste:
-        PasteWithMenu(action.control, action.text);
-        break;
+      case Action::kPaste: PasteWithMenu(action.control, action.text); break;
     }
     QCoreApplication::processEvents();
     // There is no window manager offscreen: give the window back its
     // activation when a message box has closed, as one would.
-    if (!window_->isActiveWindow()) {
-      window_->activateWindow();
-      (void)QTest::qWaitForWindowActive(window_);
+    if (!Window()->isActiveWindow()) {
+      Window()->activateWindow();
+      (void)QTest::qWaitForWindowActive(Window());
     }
   }
 
@@ -178,47 +129,35 @@ class RealWindow {
     }
     const auto* check = static_cast<const QCheckBox*>(controls_[kCheckBox1]);
     expect("CheckBox1.checked", yesNo(m.checked), yesNo(check->isChecked()));
-    expect("Form1.onTop", yesNo(m.checked), yesNo(window_->windowFlags() & Qt::WindowStaysOnTopHint));
+    expect("Form1.onTop", yesNo(m.checked), yesNo(Window()->windowFlags() & Qt::WindowStaysOnTopHint));
     expect("focus", NameOf(m.focus), FocusName());
-    expect("question.count", std::to_string(m.questionsAsked), std::to_string(answerer_.shown));
-    for (const std::string& seen : answerer_.seen)
-      expect("question.text", "Vantrelo / 値をリセットしますか？", seen);
+    expect("question.count", std::to_string(m.questionsAsked), std::to_string(answerer_.Shown().size()));
+    for (const MessageBoxAnswerer::Seen& seen : answerer_.Shown())
+      expect("question.text", "Vantrelo / 値をリセットしますか？",
+             seen.title.toStdString() + " / " + seen.text.toStdString());
     return out;
   }
 
-  std::string FocusName() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus) return "(none)";
-    return focus == window_ ? "Form1" : focus->objectName().toStdString();
-  }
+  std::string FocusName() const { return window_->FocusName(); }
 
  private:
   QPoint Middle(int control) const {
     const QWidget* widget = controls_[static_cast<std::size_t>(control)];
-    return widget->mapTo(window_, widget->rect().center());
+    return widget->mapTo(Window(), widget->rect().center());
   }
 
   static Qt::Key QtKey(const Action& a) {
     switch (a.key) {
-      case Action::kLetter:
-        return static_cast<Qt::Key>(Qt::Key_A + (a.letter - 'A'));
-      case Action::kTab:
-        return Qt::Key_Tab;
-      case Action::kBacktab:
-        return Qt::Key_Backtab;
-      case Action::kEnter:
-        return Qt::Key_Return;
-      case Action::kSpace:
-        return Qt::Key_Space;
-      case Action::kBackspace:
-        return Qt::Key_Backspace;
-      case Action::kEscape:
-        return Qt::Key_Escape;
+      case Action::kLetter: return static_cast<Qt::Key>(Qt::Key_A + (a.letter - 'A'));
+      case Action::kTab: return Qt::Key_Tab;
+      case Action::kBacktab: return Qt::Key_Backtab;
+      case Action::kEnter: return Qt::Key_Return;
+      case Action::kSpace: return Qt::Key_Space;
+      case Action::kBackspace: return Qt::Key_Backspace;
+      case Action::kEscape: return Qt::Key_Escape;
       case Action::kHome:
-      case Action::kShiftHome:
-        return Qt::Key_Home;
-      case Action::kEnd:
-        return Qt::Key_End;
+      case Action::kShiftHome: return Qt::Key_Home;
+      case Action::kEnd: return Qt::Key_End;
     }
     return Qt::Key_unknown;
   }
@@ -256,10 +195,13 @@ class RealWindow {
     if (QApplication::activePopupWidget() == menu) menu->close();
   }
 
-  QWidget* window_ = nullptr;
-  bool ready_ = false;
+  QWidget* Window() const { return window_->Widget(); }
+
+  // Answers each question with the step's Yes or No and notes what it asked.
+  // Declared first so that it outlives the window.
+  MessageBoxAnswerer answerer_;
+  std::unique_ptr<ShownWindow> window_;
   std::array<QWidget*, kControlCount> controls_{};
-  QuestionAnswerer answerer_;
 };
 
 }  // namespace model

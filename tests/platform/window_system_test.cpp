@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "table_rows.hpp"
+
 namespace {
 
 using platform::qt::DisplayProbes;
 using platform::qt::MissingDisplay;
 using platform::qt::PreferXWayland;
 using platform::qt::WindowSystemEnvironment;
-
-constexpr auto kRowName = [](const auto& row) { return std::string(row.param.name); };
 
 // Which sessions run the program through XWayland: a Wayland session is known
 // by either of its variables.
@@ -46,7 +46,7 @@ TEST_P(XWaylandChoice, OnlyForAWaylandSessionWithoutAChosenPlatform) {
   EXPECT_EQ(PreferXWayland(GetParam().environment), GetParam().xwayland);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSystem, XWaylandChoice, ::testing::ValuesIn(kSessions), kRowName);
+INSTANTIATE_TEST_SUITE_P(WindowSystem, XWaylandChoice, ::testing::ValuesIn(kSessions), RowName());
 
 // What the program looks for before Qt starts, and the words it prints when
 // nothing answers.
@@ -69,7 +69,11 @@ const Display kDisplays[] = {
      {kRuntime + "/wayland-1"},
      std::nullopt,
      {kRuntime + "/wayland-1"}},
-    {"WaylandAbsoluteSocket", {.waylandDisplay = "/tmp/w", .runtimeDir = kRuntime}, {"/tmp/w"}, std::nullopt, {"/tmp/w"}},
+    {"WaylandAbsoluteSocket",
+     {.waylandDisplay = "/tmp/w", .runtimeDir = kRuntime},
+     {"/tmp/w"},
+     std::nullopt,
+     {"/tmp/w"}},
     {"WaylandSessionWithoutName",
      {.sessionType = "wayland", .runtimeDir = kRuntime},
      {kRuntime + "/wayland-0"},
@@ -123,6 +127,6 @@ TEST_P(DisplayCheck, SaysWhatIsMissing) {
   EXPECT_EQ(probed, row.probed);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSystem, DisplayCheck, ::testing::ValuesIn(kDisplays), kRowName);
+INSTANTIATE_TEST_SUITE_P(WindowSystem, DisplayCheck, ::testing::ValuesIn(kDisplays), RowName());
 
 }  // namespace

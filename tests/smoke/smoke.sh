@@ -14,17 +14,65 @@ xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $screens" sh -eu -c '
 program=$1
 screens=$2
 fail() { echo "smoke: $*" >&2; exit 1; }
+# Nothing waits a fixed time: each step polls for the state it needs, every
+# tenth of a second for up to ten seconds, and names it when it never comes.
+within() {
+  what=$1
+  shift
+  tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || fail "$what"
+    sleep 0.1
+  done
+}
+# A state that must last: checked for a second, failing as soon as it breaks.
+throughout() {
+  what=$1
+  shift
+  for tries in 1 2 3 4 5 6 7 8 9 10; do
+    "$@" || fail "$what"
+    sleep 0.1
+  done
+}
+# Openbox names its check window early in its start and the work area last;
+# a window mapped before that may never be taken.
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL
+}
+above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+not_above() { ! above; }
+# The screen as a file: a copy to compare with later, and whether it now
+# shows what a copy showed.
+snapshot() { cp "$screens/Xvfb_screen0" "$screens/$1"; }
+screen_is() { cmp -s "$screens/$1" "$screens/Xvfb_screen0"; }
+screen_is_not() { ! screen_is "$1"; }
+# Unchanged over a fifth of a second: whatever was drawing has drawn.
+settled() {
+  snapshot settling
+  sleep 0.2
+  screen_is settling
+}
+settled_and_not() { settled && screen_is_not "$1"; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+gone() { ! viewable "$1"; }
 
 openbox >/dev/null 2>&1 &
 wm=$!
 trap "kill $wm 2>/dev/null || true" EXIT
-sleep 1
+within "openbox did not start" wm_running
 
 "$program" extra arguments --are ignored &
 app=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vantrelo\$" | head -n 1) ||
-  fail "no window named Vantrelo"
+shown() {
+  window=$(xdotool search --onlyvisible --name "^Vantrelo\$" 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+managed() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q _NET_WM_ACTION_CLOSE; }
+within "no window named Vantrelo" shown
+within "the window manager did not take the window" managed
 
 size=$(xwininfo -id "$window" | awk "/Width:/ {w=\$2} /Height:/ {h=\$2} END {print w \"x\" h}")
 [ "$size" = "229x195" ] || fail "client area is $size, not 229x195"
@@ -41,15 +89,13 @@ if echo "$actions" | grep -q _NET_WM_ACTION_MAXIMIZE; then fail "can be maximise
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 before=$(xwininfo -id "$window" | awk "/Absolute upper-left X:/ {x=\$4} /Absolute upper-left Y:/ {y=\$4} END {print x \",\" y}")
 xdotool mousemove --window "$window" 122 11 click 1
-sleep 1
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "ticking the box did not keep the window on top"
+within "ticking the box did not keep the window on top" above
 after=$(xwininfo -id "$window" | awk "/Absolute upper-left X:/ {x=\$4} /Absolute upper-left Y:/ {y=\$4} END {print x \",\" y}")
 [ "$before" = "$after" ] || fail "the window moved from $before to $after"
-xwininfo -id "$window" | grep -q "IsViewable" || fail "the window is no longer shown"
+viewable "$window" || fail "the window is no longer shown"
 
 xdotool mousemove --window "$window" 122 11 click 1
-sleep 1
-if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then fail "unticking left the window on top"; fi
+within "unticking left the window on top" not_above
 
 # The reset question under the window manager: Escape and a close request
 # (Alt+F4) leave it open; N answers No, which leaves the window as it was.
@@ -57,48 +103,38 @@ if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then fail "u
 # answer can change the screen. The check box has the focus since its clicks:
 # a success is recorded, then Shift+Tab twice reaches Reset.
 xdotool mousemove 1010 750
+within "the window did not settle" settled
+snapshot unrecorded
 xdotool windowactivate --sync "$window" key alt+s shift+Tab shift+Tab
-sleep 0.5
-cp "$screens/Xvfb_screen0" "$screens/before"
+within "Alt+S recorded nothing" settled_and_not unrecorded
+snapshot before
+question() {
+  box=$(xdotool search --onlyvisible --name "^Vantrelo\$" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+  [ -n "$box" ]
+}
 ask() {
   xdotool key space
-  box=
-  for attempt in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name "^Vantrelo\$" | grep -vx "$window" | head -n 1) || true
-    [ -n "$box" ] && break
-    sleep 0.2
-  done
-  [ -n "$box" ] || fail "Reset asked no question"
-}
-still_asking() {
-  sleep 1
-  xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || fail "$1 closed the question"
-}
-answered() {
-  for attempt in $(seq 50); do
-    xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || { sleep 0.5; return 0; }
-    sleep 0.2
-  done
-  fail "$1 did not answer the question"
+  within "Reset asked no question" question
 }
 ask
 xdotool windowactivate --sync "$box" key Escape
-still_asking Escape
+throughout "Escape closed the question" viewable "$box"
 xdotool windowactivate --sync "$box" key --clearmodifiers alt+F4
-still_asking Alt+F4
+throughout "Alt+F4 closed the question" viewable "$box"
 kill -0 $app || fail "the program ended under the question"
 xdotool windowactivate --sync "$box" key n
-answered N
-cmp -s "$screens/before" "$screens/Xvfb_screen0" || fail "the window changed after answering No"
+within "N did not answer the question" gone "$box"
+within "the window changed after answering No" screen_is before
 # Yes does change it: the comparison sees a reset.
 ask
 xdotool windowactivate --sync "$box" key y
-answered Y
-if cmp -s "$screens/before" "$screens/Xvfb_screen0"; then fail "the window looks the same after Yes"; fi
+within "Y did not answer the question" gone "$box"
+within "the window looks the same after Yes" settled_and_not before
 
 # Close in the editing mode: no prompt, exit code 0.
+snapshot counting
 xdotool mousemove --window "$window" 57 38 click --repeat 2 --delay 80 1
-sleep 0.5
+within "a double-click did not start editing" settled_and_not counting
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
 timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "the program did not exit after closing"

@@ -2,38 +2,22 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPointer>
-#include <QTimer>
-
-#include "platform/application.hpp"
-#include "platform/qt/widget_of.hpp"
-
-namespace {
-// Each test's answers end with the test, so none answers a later test's box.
-int gAnswerGeneration = 0;
-}  // namespace
 
 void WindowTest::SetUp() {
-  platform::Application->CreateForm(Form1);
-  Form1->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-  Window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  window_ = std::make_unique<ShownWindow>();
+  ASSERT_TRUE(window_->Ready());
 }
 
 void WindowTest::TearDown() {
-  ++gAnswerGeneration;
-  platform::Application->DestroyForms();
-  Form1 = nullptr;
-  QApplication::clipboard()->clear();
+  window_.reset();
+  messageBoxes_.ExpectNoneWaiting();
 }
 
-QWidget* WindowTest::Window() const { return platform::qt::Widget(Form1); }
+QWidget* WindowTest::Window() const { return window_->Widget(); }
 
 QWidget* WindowTest::Control(const char* name) const {
   if (std::string(name) == "Form1") return Window();
@@ -55,11 +39,7 @@ std::string WindowTest::Text(const char* name) const {
   return {};
 }
 
-std::string WindowTest::FocusName() const {
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus) return "(none)";
-  return focus == Window() ? "Form1" : focus->objectName().toStdString();
-}
+std::string WindowTest::FocusName() const { return window_->FocusName(); }
 
 void WindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(Window()->windowHandle(), key, modifiers);
@@ -121,77 +101,6 @@ void WindowTest::ApplyCounts(const QString& successes, const QString& failures) 
   PasteWithContextMenu("Edit1", successes);
   PasteWithContextMenu("Edit2", failures);
   Click("Button5");
-}
-
-namespace {
-
-using BoxInput = std::function<void(QMessageBox&)>;
-
-QList<QAbstractButton*> ButtonsLeftToRight(QMessageBox& box) {
-  QList<QAbstractButton*> buttons = box.buttons();
-  std::sort(buttons.begin(), buttons.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
-    return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
-  });
-  return buttons;
-}
-
-// The message as a screen reader reads it, which is what the box shows:
-// text the box took for markup comes out without its tags.
-QString MessageAsShown(QMessageBox& box) {
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  EXPECT_NE(label, nullptr);
-  QAccessibleInterface* spoken = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
-  return spoken ? spoken->text(QAccessible::Name) : QString();
-}
-
-void Record(QMessageBox& box, WindowTest::MessageBoxSeen& seen) {
-  seen.shown = true;
-  seen.title = box.windowTitle();
-  seen.text = MessageAsShown(box);
-  seen.icon = box.icon();
-  for (QAbstractButton* button : ButtonsLeftToRight(box)) {
-    seen.buttonsLeftToRight.push_back(button->text());
-    seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
-  }
-}
-
-bool ClickButtonStartingWith(QMessageBox& box, const QString& answer) {
-  for (QAbstractButton* button : ButtonsLeftToRight(box)) {
-    if (button->text().startsWith(answer)) {
-      QTest::mouseClick(button, Qt::LeftButton);
-      return true;
-    }
-  }
-  return false;
-}
-
-void InputWhenShown(const BoxInput& input, const QString& otherwise, WindowTest::MessageBoxSeen* seen,
-                    int generation, int attemptsLeft) {
-  if (generation != gAnswerGeneration) return;
-  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box || !box->isVisible()) {
-    if (attemptsLeft > 0)
-      QTimer::singleShot(10, [=] { InputWhenShown(input, otherwise, seen, generation, attemptsLeft - 1); });
-    return;
-  }
-  if (seen) Record(*box, *seen);
-  input(*box);
-  // A letter clicks its button a moment later, as a button shows itself pressed first.
-  if (QTest::qWaitFor([&box] { return !box || !box->isVisible(); }, 300)) return;
-  if (seen) seen->stayedOpen = true;
-  if (!ClickButtonStartingWith(*box, otherwise)) box->reject();
-}
-
-}  // namespace
-
-void WindowTest::AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen) {
-  InputToNextMessageBox([answer](QMessageBox& box) { ClickButtonStartingWith(box, answer); }, answer, seen);
-}
-
-void WindowTest::InputToNextMessageBox(std::function<void(QMessageBox&)> input, const QString& otherwise,
-                                       MessageBoxSeen* seen) {
-  const int generation = gAnswerGeneration;
-  QTimer::singleShot(0, [=] { InputWhenShown(input, otherwise, seen, generation, 500); });
 }
 
 int WindowTest::CountFontPoints() const { return Edit("Edit1")->font().pixelSize() * 72 / 96; }

@@ -1,11 +1,17 @@
 #include "text_area.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <gtest/gtest.h>
 
 QRect TextArea(QWidget* widget) {
   QStyle* style = widget->style();
@@ -43,4 +49,31 @@ QString ShownText(QWidget* widget) {
     return QString(button->text()).remove(QLatin1Char('&'));
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   return {};
+}
+
+QRectF ToDevice(const QRect& logical, double ratio) {
+  return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio};
+}
+
+std::string Describe(const QRectF& r) {
+  return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
+         " x " + std::to_string(r.height()) + ")";
+}
+
+DeviceText MeasureAtRatio(const QFont& font, const QString& text, double ratio) {
+  const QFontMetricsF logical(font);
+  QFont deviceFont = font;
+  deviceFont.setPixelSize(static_cast<int>(std::ceil(font.pixelSize() * ratio)));
+  const QFontMetricsF device(deviceFont);
+  return {std::max(logical.horizontalAdvance(text) * ratio, device.horizontalAdvance(text)),
+          std::max(logical.height() * ratio, device.height())};
+}
+
+void ExpectTextFits(QWidget* widget, const QString& text, double ratio) {
+  const QRectF area = ToDevice(TextArea(widget), ratio);
+  const DeviceText measured = MeasureAtRatio(widget->font(), text, ratio);
+  const std::string what = widget->objectName().toStdString() + " \"" + text.toStdString() + "\" at " +
+                           std::to_string(ratio) + "x: text area " + Describe(area);
+  EXPECT_LE(measured.width, area.width()) << what;
+  EXPECT_LE(measured.height, area.height()) << what;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,10 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "message_box_answerer.hpp"
+#include "shown_window.hpp"
 #include "window/form1.hpp"
 
 // The real window, shown and active, driven by real key and mouse events.
 // Controls are found by their names; what a test checks is what they show.
+// Every message box must be expected by one of the calls below.
 class WindowTest : public ::testing::Test {
  public:
   void SetUp() override;
@@ -48,24 +51,26 @@ class WindowTest : public ::testing::Test {
   // counts quickly, by pasting.
   void ApplyCounts(const QString& successes, const QString& failures);
 
-  struct MessageBoxSeen {
-    bool shown = false;
-    QString title;
-    QString text;  // as the box shows it: markup would come out as formatting
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    std::vector<QString> buttonsLeftToRight;
-    bool buttonIcons = false;  // any button shows a picture beside its text
-    bool stayedOpen = false;   // the input did not answer it
-  };
+  using MessageBoxSeen = MessageBoxAnswerer::Seen;
   // Answers the next message box by clicking the button whose text starts with
   // `answer`, after recording what it showed.
-  void AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen = nullptr);
+  void AnswerNextMessageBox(const QString& answer, MessageBoxSeen* seen = nullptr) {
+    messageBoxes_.AnswerNext(answer, seen);
+  }
   // Gives the next message box some input, after recording what it showed.
   // A box that is still open after it is answered by clicking the button
   // whose text starts with `otherwise`.
-  void InputToNextMessageBox(std::function<void(QMessageBox&)> input, const QString& otherwise,
-                             MessageBoxSeen* seen);
+  void InputToNextMessageBox(MessageBoxAnswerer::Input input, const QString& otherwise,
+                             MessageBoxSeen* seen) {
+    messageBoxes_.InputToNext(std::move(input), otherwise, seen);
+  }
 
   // The point size of the count boxes (both always carry the same).
   int CountFontPoints() const;
+
+ private:
+  // Declared first so that it outlives the window: a box the window opens
+  // while closing is still answered.
+  MessageBoxAnswerer messageBoxes_;
+  std::unique_ptr<ShownWindow> window_;
 };
