@@ -19,7 +19,8 @@ fail() { echo "readme_run_command: $*" >&2; exit 1; }
 openbox >/dev/null 2>&1 &
 wm=$!
 trap "kill $wm 2>/dev/null || true" EXIT
-timeout 20 sh -c "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do sleep 0.1; done" ||
+# Openbox sets the work area last: a window shown before that is never managed.
+timeout 20 sh -c "until xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; do sleep 0.1; done" ||
   fail "openbox did not start"
 
 cd "$root"
