@@ -3,8 +3,8 @@
 // the harness.
 #include <QAbstractButton>
 
-#include "harness.hpp"
 #include "app/program_identity.hpp"
+#include "harness.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"

@@ -42,9 +42,9 @@ namespace {
 // Characters the steps draw from: digits most of all, then what a keyboard
 // or an input method might deliver instead.
 const char32_t kCharacters[] = {
-    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9',  //
-    U'a', U'Z', U'-', U'+', U' ', U'.', U'%', U'/', U':', U'~',  //
-    U'\t', U'\b', U'\r', U'\x1B', U'\x7F', U'\0', U'\x16', U'\x03',
+    U'0',          U'1',  U'2',  U'3',    U'4',    U'5',  U'6',    U'7',    U'8', U'9',  //
+    U'a',          U'Z',  U'-',  U'+',    U' ',    U'.',  U'%',    U'/',    U':', U'~',  //
+    U'\t',         U'\b', U'\r', U'\x1B', U'\x7F', U'\0', U'\x16', U'\x03',
     U'\u00E9',      // é, two UTF-8 bytes
     U'\u3000',      // full-width space
     U'\uFF10',      // full-width digit zero
@@ -195,9 +195,7 @@ class Session {
         typing = true;
         break;
       }
-      case 6:
-        typing = InputMethodCommit(bytes);
-        break;
+      case 6: typing = InputMethodCommit(bytes); break;
       case 7: {
         // A key whose text is one character that is not plain ASCII, as a
         // keyboard layout or a dead key delivers it.
@@ -212,18 +210,10 @@ class Session {
         typing = true;
         break;
       case 9:
-      case 10:
-        Focus(bytes);
-        break;
-      case 11:
-        EnterEditing(bytes);
-        break;
-      case 12:
-        LeaveEditing(bytes);
-        break;
-      case 13:
-        PasteFromContextMenu(bytes);
-        break;
+      case 10: Focus(bytes); break;
+      case 11: EnterEditing(bytes); break;
+      case 12: LeaveEditing(bytes); break;
+      case 13: PasteFromContextMenu(bytes); break;
       case 14: {
         const bool success = bytes.Next() & 1;
         Log(success ? "Alt+S" : "Alt+F");
@@ -280,7 +270,9 @@ class Session {
 
   std::string Describe(const State& state) const {
     const QWidget* focus = state.focus;
-    const std::string focusName = !focus ? "nothing" : focus == window_ ? "the window" : focus->objectName().toStdString();
+    const std::string focusName = !focus             ? "nothing"
+                                  : focus == window_ ? "the window"
+                                                     : focus->objectName().toStdString();
     return "Edit1 \"" + Escaped(state.text1) + "\", Edit2 \"" + Escaped(state.text2) + "\"" +
            (state.editing ? ", editing" : "") + ", focus on " + focusName;
   }
@@ -294,7 +286,8 @@ class Session {
 
   [[noreturn]] void Fail(const std::string& what) const {
     std::fprintf(stderr, "key filter: %s\nsteps:\n", what.c_str());
-    for (std::size_t i = 0; i < steps_.size(); ++i) std::fprintf(stderr, "  %zu. %s\n", i + 1, steps_[i].c_str());
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+      std::fprintf(stderr, "  %zu. %s\n", i + 1, steps_[i].c_str());
     std::abort();
   }
 
@@ -313,8 +306,8 @@ class Session {
     const int bytesAfter = CodePageBytes(after);
     if (bytesAfter > 9 && bytesAfter > bytesBefore)
       Fail(std::string(name) + " grew past nine bytes by typing: \"" + Escaped(before) + "\" (" +
-           std::to_string(bytesBefore) + ") became \"" + Escaped(after) + "\" (" + std::to_string(bytesAfter) +
-           ")");
+           std::to_string(bytesBefore) + ") became \"" + Escaped(after) + "\" (" +
+           std::to_string(bytesAfter) + ")");
   }
 
   // The input method commits a text to the focused widget, sometimes after a
@@ -333,7 +326,8 @@ class Session {
     const int replaceLength = shape == 2 ? static_cast<int>(bytes.Next() % 3) : 0;
     Log("input method commits \"" + Escaped(commit) + "\"" +
         (preedit.isEmpty() ? "" : " with preedit \"" + Escaped(preedit) + "\"") +
-        (shape == 2 ? " replacing " + std::to_string(replaceLength) + " from " + std::to_string(replaceFrom) : ""));
+        (shape == 2 ? " replacing " + std::to_string(replaceLength) + " from " + std::to_string(replaceFrom)
+                    : ""));
     QObject* target = QGuiApplication::focusObject();
     if (!target) return false;
     QInputMethodQueryEvent query(Qt::ImEnabled);
@@ -426,7 +420,8 @@ class Session {
   void ClickControl(const char* name) {
     auto* control = window_->findChild<QWidget*>(QString::fromLatin1(name));
     if (!control) Fail(std::string("no control ") + name);
-    QTest::mouseClick(Handle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(window_, control->rect().center()));
+    QTest::mouseClick(Handle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window_, control->rect().center()));
   }
 
   void EnterEditing(Bytes& bytes) {

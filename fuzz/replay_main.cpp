@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     const Input input = Mutate(seeds, random);
     Run(input);
   }
-  std::printf("%zu corpus inputs and %lu changed inputs ran clean (seed %lu)\n", seeds.size(), mutations, seed);
+  std::printf("%zu corpus inputs and %lu changed inputs ran clean (seed %lu)\n", seeds.size(), mutations,
+              seed);
   return 0;
 }

@@ -22,15 +22,19 @@ const RawControl kControls[] = {
     {L"BUTTON", L"失敗(&F)", 114, 57, 104, 37, BS_PUSHBUTTON | WS_TABSTOP, L"MS UI Gothic", 24, false},
     {L"EDIT", L"0", 0, 22, 114, 32, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, L"MS UI Gothic", 24, false},
     {L"EDIT", L"", 10, 100, 74, 32, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, L"ＭＳ Ｐゴシック", 24, false},
-    {L"BUTTON", L"元に戻す", 10, 137, 57, 22, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, L"MS UI Gothic", 12, false},
-    {L"BUTTON", L"やり直し", 10, 165, 57, 23, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, L"ＭＳ Ｐゴシック", 12, false},
+    {L"BUTTON", L"元に戻す", 10, 137, 57, 22, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, L"MS UI Gothic", 12,
+     false},
+    {L"BUTTON", L"やり直し", 10, 165, 57, 23, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, L"ＭＳ Ｐゴシック",
+     12, false},
     {L"BUTTON", L"リセット", 178, 165, 45, 23, BS_PUSHBUTTON | WS_TABSTOP, L"ＭＳ Ｐゴシック", 12, false},
     {L"BUTTON", L"値の編集", 97, 165, 75, 23, BS_PUSHBUTTON | WS_TABSTOP, L"ＭＳ Ｐゴシック", 12, false},
     {L"BUTTON", L"適用", 10, 57, 104, 37, BS_PUSHBUTTON | WS_TABSTOP, L"MS UI Gothic", 24, false},
     {L"BUTTON", L"キャンセル", 114, 57, 104, 37, BS_PUSHBUTTON | WS_TABSTOP, L"MS UI Gothic", 21, false},
-    {L"BUTTON", L"常に最前面に表示", 115, 3, 113, 17, BS_AUTOCHECKBOX | WS_TABSTOP, L"ＭＳ Ｐゴシック", 12, false},
+    {L"BUTTON", L"常に最前面に表示", 115, 3, 113, 17, BS_AUTOCHECKBOX | WS_TABSTOP, L"ＭＳ Ｐゴシック", 12,
+     false},
 };
-constexpr bool kHidden[] = {true, false, false, false, false, false, false, false, false, false, true, true, false};
+constexpr bool kHidden[] = {true,  false, false, false, false, false, false,
+                            false, false, false, true,  true,  false};
 
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) PostQuitMessage(0);
@@ -52,16 +56,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   RECT bounds{0, 0, 229, 195};
   AdjustWindowRect(&bounds, style, FALSE);
   const HWND window = CreateWindowExW(0, L"RawWindow", L"Vantrelo", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr,
-                                      instance, nullptr);
+                                      bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
+                                      nullptr, instance, nullptr);
   for (int i = 0; i < 13; ++i) {
     const RawControl& c = kControls[i];
-    const HWND control = CreateWindowExW(
-        c.className[0] == L'E' ? WS_EX_CLIENTEDGE : 0, c.className, c.text,
-        WS_CHILD | WS_CLIPSIBLINGS | (kHidden[i] ? 0 : WS_VISIBLE) | c.style, c.left, c.top, c.width, c.height,
-        window, nullptr, instance, nullptr);
-    const HFONT font = CreateFontW(-c.height_px, 0, 0, 0, c.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET,
-                                   0, 0, 0, 0, c.face);
+    const HWND control =
+        CreateWindowExW(c.className[0] == L'E' ? WS_EX_CLIENTEDGE : 0, c.className, c.text,
+                        WS_CHILD | WS_CLIPSIBLINGS | (kHidden[i] ? 0 : WS_VISIBLE) | c.style, c.left, c.top,
+                        c.width, c.height, window, nullptr, instance, nullptr);
+    const HFONT font = CreateFontW(-c.height_px, 0, 0, 0, c.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                                   SHIFTJIS_CHARSET, 0, 0, 0, 0, c.face);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   ShowWindow(window, SW_SHOW);

@@ -4,8 +4,8 @@
 // message loop waits for input) and its peak working set.
 //
 //   start_bench.exe vantrelo.exe bench_raw_window.exe
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,8 +34,8 @@ Start StartOnce(const std::wstring& program) {
   LARGE_INTEGER frequency, before, after;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&before);
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
     return {-1, -1};
   WaitForInputIdle(process.hProcess, 30000);
   QueryPerformanceCounter(&after);
@@ -48,7 +48,8 @@ Start StartOnce(const std::wstring& program) {
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return {static_cast<double>(after.QuadPart - before.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart),
+  return {static_cast<double>(after.QuadPart - before.QuadPart) * 1000.0 /
+              static_cast<double>(frequency.QuadPart),
           static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
 }
 

@@ -1,8 +1,8 @@
 // Typing both counts directly: entering the editing mode, the digit filter,
 // Apply and Cancel.
+#include "tally/core/count_font.hpp"
 #include "tally/core/format_count.hpp"
 #include "tally/core/read_count.hpp"
-#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;
@@ -48,7 +48,8 @@ void TForm1::Button5Click(TObject*) {
 
   ReadTypedCount(Edit1, SuccessCount);
   ReadTypedCount(Edit2, FailureCount);
-  const bool tenDigits = SuccessCount > tally::kLargestNineDigitCount || FailureCount > tally::kLargestNineDigitCount;
+  const bool tenDigits =
+      SuccessCount > tally::kLargestNineDigitCount || FailureCount > tally::kLargestNineDigitCount;
   SetCountFontSize(tenDigits ? tally::kTenDigitPoints : tally::kNineDigitPoints);
   ShowCounts();
   Edit1->Color = clWhite;

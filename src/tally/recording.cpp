@@ -1,7 +1,7 @@
 // Recording a success or a failure.
+#include "tally/core/count_font.hpp"
 #include "tally/core/format_count.hpp"
 #include "tally/core/format_rate.hpp"
-#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;

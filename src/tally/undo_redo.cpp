@@ -1,7 +1,7 @@
 // Undo and redo of the last ten records, by button and by Ctrl+Z / Ctrl+Y.
+#include "tally/core/count_font.hpp"
 #include "tally/core/format_count.hpp"
 #include "tally/core/format_rate.hpp"
-#include "tally/core/count_font.hpp"
 #include "window/form1.hpp"
 
 using namespace platform;

@@ -105,10 +105,8 @@ inline std::string Describe(const Action& a) {
   switch (a.kind) {
     case Action::kClick:
       return std::string("click ") + NameOf(a.control) + (a.control == kButton7 ? answer : "");
-    case Action::kDoubleClick:
-      return std::string("double-click ") + NameOf(a.control);
-    case Action::kPaste:
-      return std::string("paste into ") + NameOf(a.control) + " " + Quote(a.text);
+    case Action::kDoubleClick: return std::string("double-click ") + NameOf(a.control);
+    case Action::kPaste: return std::string("paste into ") + NameOf(a.control) + " " + Quote(a.text);
     case Action::kType: {
       if (a.character >= 0x20 && a.character < 0x7F)
         return std::string("type '") + static_cast<char>(a.character) + "'";
@@ -116,8 +114,7 @@ inline std::string Describe(const Action& a) {
       std::snprintf(buffer, sizeof buffer, "type U+%04X", static_cast<unsigned>(a.character));
       return buffer;
     }
-    case Action::kKey:
-      break;
+    case Action::kKey: break;
   }
   static constexpr const char* kKeys[] = {"",          "Tab",    "Shift+Tab", "Enter", "Space",
                                           "Backspace", "Escape", "Home",      "End",   "Shift+Home"};

@@ -89,10 +89,8 @@ class Generator {
         if (Below(20) == 0) targets = {kButton3, kButton4, kButton5, kButton6, kLabel1};
         return Action::Click(targets[Below(static_cast<std::uint32_t>(targets.size()))], Below(2) == 0);
       }
-      case kMnemonic:
-        return Action::Chord(Action::kAlt, Below(2) == 0 ? 'S' : 'F');
-      case kBareLetter:
-        return Action::Type(U"sfSF"[Below(4)]);
+      case kMnemonic: return Action::Chord(Action::kAlt, Below(2) == 0 ? 'S' : 'F');
+      case kBareLetter: return Action::Type(U"sfSF"[Below(4)]);
       case kShortcut: {
         char letter = Below(2) == 0 ? 'Z' : 'Y';
         // The box's own undo of typed text is not part of the model: Ctrl+Z
@@ -102,12 +100,9 @@ class Generator {
         const int extra = Below(8) == 0 ? Action::kShift : Below(8) == 0 ? Action::kAlt : 0;
         return Action::Chord(Action::kCtrl | extra, letter);
       }
-      case kTabs:
-        return Action::Press(Below(3) == 0 ? Action::kBacktab : Action::kTab);
-      case kEnterSpace:
-        return Action::Press(Below(2) == 0 ? Action::kEnter : Action::kSpace, Below(2) == 0);
-      case kDouble:
-        return Action::DoubleClick(Below(2) == 0 ? kEdit1 : kEdit2);
+      case kTabs: return Action::Press(Below(3) == 0 ? Action::kBacktab : Action::kTab);
+      case kEnterSpace: return Action::Press(Below(2) == 0 ? Action::kEnter : Action::kSpace, Below(2) == 0);
+      case kDouble: return Action::DoubleClick(Below(2) == 0 ? kEdit1 : kEdit2);
       case kDigit:
         // Typing needs a box: mostly type where the focus is, else click one first.
         if (!inBox && Below(2) == 0) return Action::Click(Below(2) == 0 ? kEdit1 : kEdit2);
@@ -118,8 +113,7 @@ class Generator {
                                                0xFF11, 0x0131, 0xFF71, 0x5024, 0x1F600, 0xE9};
         return Action::Type(kOthers[Below(sizeof kOthers / sizeof kOthers[0])]);
       }
-      case kBack:
-        return Action::Press(Action::kBackspace);
+      case kBack: return Action::Press(Action::kBackspace);
       case kControlChar: {
         static constexpr char kLetters[] = "ACVXHMIBQ";
         char letter = kLetters[Below(sizeof kLetters - 1)];
@@ -129,10 +123,8 @@ class Generator {
         static constexpr Action::Key kKeys[] = {Action::kHome, Action::kEnd, Action::kShiftHome};
         return Action::Press(kKeys[Below(3)]);
       }
-      case kEscape:
-        return Action::Press(Action::kEscape);
-      default:
-        break;
+      case kEscape: return Action::Press(Action::kEscape);
+      default: break;
     }
     static constexpr int kBoxes[] = {kEdit1, kEdit2, kEdit1, kEdit2, kEdit3};
     return Action::Paste(kBoxes[Below(5)], PastedText());
@@ -184,17 +176,13 @@ class Generator {
         u"\n1", u"\u5024"};
     std::u16string number;
     switch (Below(4)) {
-      case 0:
-        number = kNumbers[Below(sizeof kNumbers / sizeof kNumbers[0])];
-        break;
+      case 0: number = kNumbers[Below(sizeof kNumbers / sizeof kNumbers[0])]; break;
       case 1: {
         const std::uint32_t digits = 1 + Below(12);
         for (std::uint32_t i = 0; i < digits; ++i) number += static_cast<char16_t>(u'0' + Below(10));
         break;
       }
-      case 2:
-        number = CountText(static_cast<std::uint32_t>(random_()));
-        break;
+      case 2: number = CountText(static_cast<std::uint32_t>(random_())); break;
       default: {
         static const std::u16string kOdd[] = {u"",
                                               u" ",

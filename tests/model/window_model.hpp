@@ -149,9 +149,7 @@ class WindowModel {
   void Perform(const Action& action, const Caret& caret) {
     questionsAsked = 0;
     switch (action.kind) {
-      case Action::kClick:
-        ClickAt(action.control, action.yes);
-        break;
+      case Action::kClick: ClickAt(action.control, action.yes); break;
       case Action::kDoubleClick:
         if (enabled[action.control]) {
           focus = action.control;
@@ -164,12 +162,8 @@ class WindowModel {
         clipboard = action.text;
         if (enabled[action.control] && !action.text.empty()) UserEdit(action.control) = action.text;
         break;
-      case Action::kType:
-        Typed(action.character, caret);
-        break;
-      case Action::kKey:
-        Pressed(action, caret);
-        break;
+      case Action::kType: Typed(action.character, caret); break;
+      case Action::kKey: Pressed(action, caret); break;
     }
     // A control that is switched off or hidden while it has the focus leaves
     // it with the window.
@@ -321,35 +315,16 @@ class WindowModel {
 
   void Activate(int control, bool yes) {
     switch (control) {
-      case kButton1:
-        Record(true);
-        break;
-      case kButton2:
-        Record(false);
-        break;
-      case kButton3:
-        Undo();
-        break;
-      case kButton4:
-        Redo();
-        break;
-      case kButton7:
-        Reset(yes);
-        break;
-      case kButton8:
-        EnterEditing();
-        break;
-      case kButton5:
-        ApplyTyped();
-        break;
-      case kButton6:
-        CancelTyped();
-        break;
-      case kCheckBox1:
-        checked = !checked;
-        break;
-      default:
-        break;
+      case kButton1: Record(true); break;
+      case kButton2: Record(false); break;
+      case kButton3: Undo(); break;
+      case kButton4: Redo(); break;
+      case kButton7: Reset(yes); break;
+      case kButton8: EnterEditing(); break;
+      case kButton5: ApplyTyped(); break;
+      case kButton6: CancelTyped(); break;
+      case kCheckBox1: checked = !checked; break;
+      default: break;
     }
   }
 
@@ -451,8 +426,7 @@ class WindowModel {
       case 0x1A:  // the box's own undo
         if (boxUndo[box]) unmodelled = true;
         break;
-      default:
-        break;  // select-all moves only the caret; the rest do nothing
+      default: break;  // select-all moves only the caret; the rest do nothing
     }
   }
 

@@ -7,8 +7,8 @@
 
 #include "platform/qt/key_router.hpp"
 #include "platform/qt/message_box.hpp"
-#include "platform/qt/widget_of.hpp"
 #include "platform/qt/qstring.hpp"
+#include "platform/qt/widget_of.hpp"
 #include "platform/qt/window_system.hpp"
 #include "platform/qt/windows_style.hpp"
 

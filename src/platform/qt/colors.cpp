@@ -16,14 +16,10 @@ QPalette::ColorRole BackgroundRole(const QWidget& widget) {
 QColor ToQColor(TColor color) {
   const QPalette palette = QApplication::palette();
   switch (color) {
-    case clWindow:
-      return palette.color(QPalette::Base);
-    case clWindowText:
-      return palette.color(QPalette::Text);
-    case clBtnFace:
-      return palette.color(QPalette::Button);
-    default:
-      break;
+    case clWindow: return palette.color(QPalette::Base);
+    case clWindowText: return palette.color(QPalette::Text);
+    case clBtnFace: return palette.color(QPalette::Button);
+    default: break;
   }
   const auto bgr = static_cast<std::uint32_t>(color);
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),

@@ -21,9 +21,8 @@ qt::FormWidget& FormWidgetOf(const TForm& form) { return *static_cast<qt::FormWi
 
 TForm::TForm()
     : TControl(nullptr, "Form1", static_cast<QWidget*>(new qt::FormWidget(*this))),
-      Caption(
-          [this] { return qt::FromQString(Widget(this)->windowTitle()); },
-          [this](const String& text) { Widget(this)->setWindowTitle(qt::ToQString(text)); }),
+      Caption([this] { return qt::FromQString(Widget(this)->windowTitle()); },
+              [this](const String& text) { Widget(this)->setWindowTitle(qt::ToQString(text)); }),
       ActiveControl(
           [this]() -> TControl* {
             QWidget* focus = Widget(this)->focusWidget();

@@ -35,7 +35,8 @@ class ClassicMessageBox : public QMessageBox {
       event->accept();
       return;
     }
-    const bool plainLetter = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const bool plainLetter =
+        !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
     if (QAbstractButton* button = plainLetter ? ButtonWithLetter(event->key()) : nullptr) {
       button->click();
       return;

@@ -53,15 +53,16 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 WindowSystemEnvironment WindowSystemEnvironment::FromProcess() {
-  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("XDG_SESSION_TYPE"),
-          Variable("XDG_RUNTIME_DIR")};
+  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
+          Variable("XDG_SESSION_TYPE"), Variable("XDG_RUNTIME_DIR")};
 }
 
 bool PreferXWayland(const WindowSystemEnvironment& environment) {
   return environment.qtPlatform.empty() && WaylandSession(environment) && !environment.x11Display.empty();
 }
 
-std::optional<std::string> MissingDisplay(const WindowSystemEnvironment& environment, const DisplayProbes& probes) {
+std::optional<std::string> MissingDisplay(const WindowSystemEnvironment& environment,
+                                          const DisplayProbes& probes) {
   Candidates candidates{true, true, false};
   if (!environment.qtPlatform.empty()) candidates = ChosenPlatforms(environment.qtPlatform);
   if (candidates.other) return std::nullopt;
@@ -70,11 +71,13 @@ std::optional<std::string> MissingDisplay(const WindowSystemEnvironment& environ
   if (candidates.x11 && !environment.x11Display.empty()) x11 = environment.x11Display;
   const std::optional<std::string> wayland = candidates.wayland ? WaylandSocket(environment) : std::nullopt;
   if (!x11 && !wayland) {
-    if (candidates.x11 && candidates.wayland) return "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset";
+    if (candidates.x11 && candidates.wayland)
+      return "no X display and no Wayland display: DISPLAY and WAYLAND_DISPLAY are unset";
     if (candidates.x11) return "no X display: DISPLAY is unset";
     return "no Wayland display: WAYLAND_DISPLAY is unset";
   }
-  if ((x11 && probes.x11Reachable(*x11)) || (wayland && probes.waylandReachable(*wayland))) return std::nullopt;
+  if ((x11 && probes.x11Reachable(*x11)) || (wayland && probes.waylandReachable(*wayland)))
+    return std::nullopt;
 
   std::string reason;
   if (x11) reason = "the X display " + Quoted(*x11) + " cannot be reached";

@@ -36,7 +36,8 @@ struct DisplayProbes {
 // chosen Qt platform needs none (offscreen, VNC, a frame buffer). Without a
 // display Qt aborts with advice about reinstalling; the program says this
 // instead.
-std::optional<std::string> MissingDisplay(const WindowSystemEnvironment& environment, const DisplayProbes& probes);
+std::optional<std::string> MissingDisplay(const WindowSystemEnvironment& environment,
+                                          const DisplayProbes& probes);
 
 // The probes against the real window systems.
 DisplayProbes SystemDisplayProbes();

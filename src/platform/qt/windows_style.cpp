@@ -17,12 +17,9 @@ int WindowsMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption* opt
                                      const QWidget* widget) const {
   switch (metric) {
     case PM_IndicatorWidth:
-    case PM_IndicatorHeight:
-      return 13;
-    case PM_CheckBoxLabelSpacing:
-      return 4;
-    default:
-      return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_IndicatorHeight: return 13;
+    case PM_CheckBoxLabelSpacing: return 4;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
   }
 }
 
