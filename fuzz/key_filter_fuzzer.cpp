@@ -102,12 +102,6 @@ bool IsSubsequence(const QString& part, const QString& whole) {
   return true;
 }
 
-// Set from the environment (KEY_FILTER_ONE_CHARACTER_COMMITS=1): input-method
-// commits then carry a single printable character. Only for fuzzing the rest
-// of the typing path while a fault in multi-character or control-character
-// commits is open; the default is the full set of commits.
-bool gOnePrintableCharacterCommits = false;
-
 class Bytes {
  public:
   Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -314,12 +308,7 @@ class Session {
   // composition, with a further composition going on, or replacing text
   // around the caret.
   bool InputMethodCommit(Bytes& bytes) {
-    std::u32string characters = bytes.Characters(6);
-    if (gOnePrintableCharacterCommits) {
-      characters.resize(1);
-      if (characters[0] < 0x20 || characters[0] == 0x7F) characters[0] = U'x';
-    }
-    const QString commit = TextOf(characters);
+    const QString commit = TextOf(bytes.Characters(6));
     const unsigned shape = bytes.Next() % 4;
     const QString preedit = shape == 1 ? TextOf(bytes.Characters(3)) : QString();
     const int replaceFrom = shape == 2 ? -static_cast<int>(bytes.Next() % 3) : 0;
@@ -485,8 +474,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The real window, on a platform that needs no display.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!getenv("LC_ALL")) setenv("LC_ALL", "C.UTF-8", 1);
-  const char* oneCharacter = getenv("KEY_FILTER_ONE_CHARACTER_COMMITS");
-  gOnePrintableCharacterCommits = oneCharacter && std::string(oneCharacter) == "1";
   platform::Application->Initialize();
   platform::Application->Title = "Vantrelo";
   return 0;
