@@ -37,13 +37,6 @@ void PreferX11OnWayland() {
   if (qt::PreferXWayland(qt::WindowSystemEnvironment::FromProcess())) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// The message as the stop box shows it: a sentence gets its full stop.
-String WithFullStop(const String& message) {
-  const std::string& text = message.Utf8();
-  if (text.empty() || static_cast<unsigned char>(text.back()) <= '.') return message;
-  return String(text + ".");
-}
-
 QApplication* gOwnApplication = nullptr;
 bool gConfigured = false;
 
@@ -78,8 +71,6 @@ void TApplication::Initialize() {
   if (!title_.IsEmpty()) QGuiApplication::setApplicationDisplayName(ToQString(title_));
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
-
 void TApplication::Run() {
   if (TForm* main = MainForm()) {
     main->Show();
@@ -91,13 +82,6 @@ void TApplication::Run() {
   gConfigured = false;
 }
 
-void TApplication::DestroyForms() {
-  while (!forms_.empty()) {
-    forms_.back()->BeforeDestruction();
-    forms_.pop_back();
-  }
-}
-
 int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
   Initialize();
   QWidget* owner = MainForm() ? Widget(MainForm()) : nullptr;
@@ -105,27 +89,6 @@ int TApplication::MessageBox(const String& text, const String& caption, UINT fla
   // The window the box covered is active again, with its focus where it was.
   if (owner && owner->isVisible()) owner->activateWindow();
   return answer;
-}
-
-void TApplication::ShowException(const Exception& exception) {
-  if (dynamic_cast<const EAbort*>(&exception)) return;
-  MessageBox(WithFullStop(exception.Message), title_, MB_OK | MB_ICONSTOP);
-}
-
-// Never destroyed: windows must not be torn down while the program exits,
-// after the window system is gone. Run() closes everything in order.
-TApplication* const Application = new TApplication;
-
-void CallHandler(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-  } catch (const Exception& exception) {
-    Application->ShowException(exception);
-  } catch (const std::exception& exception) {
-    Application->ShowException(Exception(exception.what()));
-  } catch (...) {
-    Application->ShowException(Exception(""));
-  }
 }
 
 }  // namespace platform

@@ -71,21 +71,6 @@ void TForm::SetClientSize(int width, int height) {
   ApplyWindowFlags();
 }
 
-TControl* TForm::FindControl(const void* native) const {
-  const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [native](const auto& control) { return control->Native() == native; });
-  return found == controls_.end() ? nullptr : found->get();
-}
-
-std::vector<TControl*> TForm::TabStops() const {
-  std::vector<TControl*> stops;
-  for (const auto& control : controls_)
-    if (control->TabOrder >= 0) stops.push_back(control.get());
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
-  return stops;
-}
-
 void TForm::Show() {
   Widget(this)->show();
   Widget(this)->activateWindow();

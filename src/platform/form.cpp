@@ -1,0 +1,25 @@
+#include "platform/form.hpp"
+
+// What a window does the same way over every toolkit: finding its controls
+// and the order Tab walks them in.
+
+#include <algorithm>
+
+namespace platform {
+
+TControl* TForm::FindControl(const void* native) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [native](const auto& control) { return control->Native() == native; });
+  return found == controls_.end() ? nullptr : found->get();
+}
+
+std::vector<TControl*> TForm::TabStops() const {
+  std::vector<TControl*> stops;
+  for (const auto& control : controls_)
+    if (control->TabOrder >= 0) stops.push_back(control.get());
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return stops;
+}
+
+}  // namespace platform
