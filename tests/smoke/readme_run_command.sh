@@ -20,7 +20,7 @@ openbox >/dev/null 2>&1 &
 wm=$!
 trap "kill $wm 2>/dev/null || true" EXIT
 # Openbox sets the work area last: a window shown before that is never managed.
-timeout 20 sh -c "until xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; do sleep 0.1; done" ||
+timeout 60 sh -c "until xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; do sleep 0.1; done" ||
   fail "openbox did not start"
 
 cd "$root"

@@ -15,14 +15,14 @@ program=$1
 screens=$2
 fail() { echo "smoke: $*" >&2; exit 1; }
 # Nothing waits a fixed time: each step polls for the state it needs, every
-# tenth of a second for up to ten seconds, and names it when it never comes.
+# tenth of a second, and names it when it has not come within a minute (a
+# loaded machine starts Xvfb and openbox slowly).
 within() {
   what=$1
   shift
-  tries=0
+  deadline=$(($(date +%s) + 60))
   until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "$what"
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$what"
     sleep 0.1
   done
 }
