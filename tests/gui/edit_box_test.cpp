@@ -1,162 +1,265 @@
-// The count boxes as classic edit boxes: no select-all on Tab, every typed
-// character through the key-press filter (keys, control keys, input-method
-// text), the context menu's paste outside it, and the height that follows
-// the font.
+// The layer's edit box on a small window of its own, with a key-press filter
+// that records every character it sees and drops one chosen character: no
+// select-all on Tab, every typed character through the filter one at a time
+// (keys, control keys, input-method text), pastes outside it, no middle-click
+// paste, and the height that follows the font. What the count boxes' filter
+// lets in is the handlers' rule, in editing_test.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
-#include "handler_steps.hpp"
+#include <gtest/gtest.h>
+
+#include "context_menu_paste.hpp"
+#include "platform/application.hpp"
+#include "platform/form.hpp"
+#include "platform/qt/widget_of.hpp"
+#include "table_rows.hpp"
 
 namespace {
 
-class EditBox : public WindowTest {
- protected:
+using platform::AnsiChar;
+
+// Two boxes and a button, made as the program's window makes its controls.
+class BoxForm : public platform::TForm {
+ public:
+  BoxForm() {
+    SetClientSize(240, 100);
+    Button = CreateControl<platform::TButton>("Button");
+    Button->SetBounds(10, 57, 104, 37);
+    Button->Caption = "OK";
+    Button->TabOrder = 0;
+
+    Box1 = CreateControl<platform::TEdit>("Box1");
+    Box1->SetBounds(0, 22, 114, 32);
+    Box1->Text = "0";
+    Box1->Font->Name = "MS UI Gothic";
+    Box1->Font->Height = -24;
+    Box1->TabOrder = 1;
+
+    Box2 = CreateControl<platform::TEdit>("Box2");
+    Box2->SetBounds(114, 22, 114, 32);
+    Box2->Text = "";
+    Box2->Font->Name = "MS UI Gothic";
+    Box2->Font->Height = -24;
+    Box2->TabOrder = 2;
+
+    for (platform::TEdit* box : {Box1, Box2})
+      box->OnKeyPress = [this](platform::TObject*, AnsiChar& key) {
+        Seen += static_cast<char>(key);
+        if (key == Dropped) key = 0;
+      };
+  }
+  platform::TButton* Button;
+  platform::TEdit* Box1;
+  platform::TEdit* Box2;
+  std::string Seen;        // every character the filter saw, in order
+  AnsiChar Dropped = '#';  // the one character the filter drops
+};
+
+class EditBox : public ::testing::Test {
+ public:
+  void SetUp() override {
+    QApplication::clipboard()->clear();
+    platform::Application->CreateForm(form_);
+    form_->Show();
+    window_ = platform::qt::Widget(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  }
+  void TearDown() override {
+    platform::Application->DestroyForms();
+    QApplication::clipboard()->clear();
+  }
+
+  BoxForm& Form() { return *form_; }
+  QLineEdit* Box1() const { return qobject_cast<QLineEdit*>(platform::qt::Widget(form_->Box1)); }
+  QLineEdit* Box2() const { return qobject_cast<QLineEdit*>(platform::qt::Widget(form_->Box2)); }
+  QWidget* Button() const { return platform::qt::Widget(form_->Button); }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window_->windowHandle(), key, modifiers);
+  }
+  void Type(const QString& text) {
+    for (const QChar c : text) {
+      const char16_t code = c.unicode();
+      if (code >= 0x20 && code < 0x7F)
+        QTest::keyClick(window_->windowHandle(), static_cast<char>(code));
+      else
+        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    }
+  }
   void CommitFromInputMethod(const QString& text) {
     QInputMethodEvent event(QString(), {});
     event.setCommitString(text);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
   }
-  void StartEditingWithEmptySuccessBox() {
-    DoubleClick("Edit1");
-    ASSERT_TRUE(Shown("Label1"));
-    Focus("Edit1");
-    Key(Qt::Key_End);
-    Key(Qt::Key_Backspace);
-    ASSERT_EQ(Text("Edit1"), "");
+  // Into the empty second box, from a fresh record of what the filter saw.
+  void FocusEmptyBox() {
+    Box2()->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(Box2()->text(), "");
+    Form().Seen.clear();
   }
+
+ private:
+  BoxForm* form_ = nullptr;
+  QWidget* window_ = nullptr;
 };
 
 TEST_F(EditBox, TabIntoABoxKeepsItsTextUnselected) {
-  Focus("Button2");
+  Button()->setFocus(Qt::OtherFocusReason);
   Key(Qt::Key_Tab);
-  ASSERT_EQ(FocusName(), "Edit1");
-  EXPECT_FALSE(Edit("Edit1")->hasSelectedText());
+  ASSERT_EQ(QApplication::focusWidget(), Box1());
+  EXPECT_FALSE(Box1()->hasSelectedText());
 }
 
-TEST_F(EditBox, OutsideEditingAnythingCanBeTyped) {
-  Focus("Edit1");
-  Key(Qt::Key_End);
-  Type("ab-");
-  EXPECT_EQ(Text("Edit1"), "0ab-");
-  Key(Qt::Key_Backspace, Qt::ControlModifier);  // types the delete character
-  EXPECT_EQ(Text("Edit1"), "0ab-\x7F");
+// Input into the empty box, and what the filter saw of it, one character at
+// a time; the filter drops '#'.
+struct TypedInput {
+  const char* name;
+  std::function<void(EditBox&)> input;
+  const char* seen;   // nullptr: what a character outside ASCII looks like to the filter is not checked here
+  const char* shown;  // UTF-8
+};
+
+const TypedInput kTypedInputs[] = {
+    {"Keys", [](EditBox& t) { t.Type("ab-#c"); }, "ab-#c", "ab-c"},
+    {"CtrlBackspaceTypesTheDeleteCharacter",
+     [](EditBox& t) { t.Key(Qt::Key_Backspace, Qt::ControlModifier); }, "\x7F", "\x7F"},
+    {"AltWithALetterTypesNothing", [](EditBox& t) { t.Key(Qt::Key_Q, Qt::AltModifier); }, "", ""},
+    {"InputMethodText", [](EditBox& t) { t.CommitFromInputMethod("a#b"); }, "a#b", "ab"},
+    {"BackspaceFromAnInputMethodDeletes",
+     [](EditBox& t) {
+       t.Type("12");
+       t.CommitFromInputMethod(QStringLiteral("\b3"));
+     },
+     "12\b3", "13"},
+    {"InputMethodTextOutsideAscii", [](EditBox& t) { t.CommitFromInputMethod(QStringLiteral("成功")); },
+     nullptr, "成功"},
+};
+
+class EveryCharacter : public EditBox, public ::testing::WithParamInterface<TypedInput> {};
+
+TEST_P(EveryCharacter, PassesTheFilterOneAtATime) {
+  const TypedInput& row = GetParam();
+  FocusEmptyBox();
+  row.input(*this);
+  EXPECT_EQ(Box2()->text().toStdString(), row.shown);
+  if (row.seen) {
+    EXPECT_EQ(Form().Seen, row.seen);
+  }
 }
 
-TEST_F(EditBox, WhileEditingOnlyDigitsAreTyped) {
-  StartEditingWithEmptySuccessBox();
-  Type("1a-2 3.４ı5");  // full-width four; dotless i, whose low byte is '1'
-  EXPECT_EQ(Text("Edit1"), "1235");
-}
+INSTANTIATE_TEST_SUITE_P(EditBox, EveryCharacter, ::testing::ValuesIn(kTypedInputs), RowName());
 
-TEST_F(EditBox, InputMethodTextPassesTheSameFilter) {
-  StartEditingWithEmptySuccessBox();
-  CommitFromInputMethod(QStringLiteral("１2３4"));
-  EXPECT_EQ(Text("Edit1"), "24");
-}
+// The box's clipboard and undo keys arrive as control characters; one the
+// filter drops does nothing. "12" is typed and selected, "77" on the clipboard.
+struct ControlKey {
+  const char* name;
+  Qt::Key key;
+  char character;
+};
 
-TEST_F(EditBox, InputMethodTextIsFilteredOneCharacterAtATime) {
-  StartEditingWithEmptySuccessBox();
-  Type("12345678");
-  CommitFromInputMethod(QStringLiteral("90"));  // the second digit would be the tenth
-  EXPECT_EQ(Text("Edit1"), "123456789");
-}
+const ControlKey kControlKeys[] = {
+    {"CtrlC", Qt::Key_C, '\x03'},
+    {"CtrlV", Qt::Key_V, '\x16'},
+    {"CtrlX", Qt::Key_X, '\x18'},
+    {"CtrlZ", Qt::Key_Z, '\x1A'},
+};
 
-TEST_F(EditBox, BackspaceFromAnInputMethodDeletes) {
-  StartEditingWithEmptySuccessBox();
+class DroppedControlKey : public EditBox, public ::testing::WithParamInterface<ControlKey> {};
+
+TEST_P(DroppedControlKey, DoesNothing) {
+  const ControlKey& row = GetParam();
+  FocusEmptyBox();
   Type("12");
-  CommitFromInputMethod(QStringLiteral("\b3"));
-  EXPECT_EQ(Text("Edit1"), "13");
-}
-
-TEST_F(EditBox, InputMethodTextOutsideEditingIsKept) {
-  Focus("Edit3");
-  CommitFromInputMethod(QStringLiteral("成功"));
-  EXPECT_EQ(Text("Edit3"), "成功");
-}
-
-TEST_F(EditBox, ControlKeysAreCharactersTheFilterCanDrop) {
+  Key(Qt::Key_Home, Qt::ShiftModifier);
   QApplication::clipboard()->setText(QStringLiteral("77"));
-  StartEditingWithEmptySuccessBox();
-  Type("12");
-  Key(Qt::Key_V, Qt::ControlModifier);  // paste: dropped while editing
-  EXPECT_EQ(Text("Edit1"), "12");
-  Key(Qt::Key_A, Qt::ControlModifier);
-  Key(Qt::Key_X, Qt::ControlModifier);  // cut: dropped too
-  EXPECT_EQ(Text("Edit1"), "12");
-  Key(Qt::Key_Backspace);  // backspace always works
-  EXPECT_EQ(Text("Edit1"), "1");
+  Form().Seen.clear();
+  Form().Dropped = row.character;
+  Key(row.key, Qt::ControlModifier);
+  EXPECT_EQ(Form().Seen, std::string(1, row.character));
+  EXPECT_EQ(Box2()->text(), "12");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
 }
 
-TEST_F(EditBox, ControlKeysWorkOutsideEditing) {
+INSTANTIATE_TEST_SUITE_P(EditBox, DroppedControlKey, ::testing::ValuesIn(kControlKeys), RowName());
+
+TEST_F(EditBox, ControlKeysTheFilterKeepsWork) {
   QApplication::clipboard()->setText(QStringLiteral("77"));
-  Focus("Edit3");
+  FocusEmptyBox();
   Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Text("Edit3"), "77");
+  EXPECT_EQ(Box2()->text(), "77");
   Key(Qt::Key_A, Qt::ControlModifier);
   Key(Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(Text("Edit3"), "");
+  EXPECT_EQ(Box2()->text(), "");
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
   Key(Qt::Key_Z, Qt::ControlModifier);  // the box's own undo
-  EXPECT_EQ(Text("Edit3"), "77");
-}
-
-TEST_F(EditBox, AltWithALetterTypesNothing) {
-  Focus("Edit3");
-  Key(Qt::Key_Q, Qt::AltModifier);
-  EXPECT_EQ(Text("Edit3"), "");
+  EXPECT_EQ(Box2()->text(), "77");
+  EXPECT_EQ(Form().Seen, "\x16\x01\x18\x1A");
 }
 
 TEST_F(EditBox, ContextMenuPasteIsNotFiltered) {
-  DoubleClick("Edit1");
-  PasteWithContextMenu("Edit1", QStringLiteral("  +00012abc"));
-  EXPECT_EQ(Text("Edit1"), "  +00012abc");
+  FocusEmptyBox();
+  PasteWithContextMenu(Box2(), QStringLiteral("  +00#12abc"));
+  EXPECT_EQ(Box2()->text(), "  +00#12abc");
+  EXPECT_EQ(Form().Seen, "");
 }
 
 // A paste leaves the caret after the pasted text, so typing goes on from
-// there. The success box starts as "0" with the caret before it; the context
-// menu replaces the whole text, the keys insert at the caret.
+// there. The first box shows "0" with the caret before it; the context menu
+// replaces the whole text, the keys insert at the caret. "1#" is pasted, with
+// '#' dropped when typed.
 struct PasteThenType {
   const char* name;
-  bool editing;
-  std::function<void(WindowTest&)> paste;  // pastes "12"
+  AnsiChar dropped;
+  std::function<void(EditBox&)> paste;
+  const char* seen;
   const char* shownAfterTyping3;
 };
 
 const PasteThenType kPastesThenTyping[] = {
-    {"ContextMenuWhileEditing", true, [](WindowTest& w) { w.PasteWithContextMenu("Edit1", "12"); }, "123"},
-    {"ContextMenuOutsideEditing", false, [](WindowTest& w) { w.PasteWithContextMenu("Edit1", "12"); }, "123"},
-    {"ShiftInsertWhileEditing", true, [](WindowTest& w) { w.Key(Qt::Key_Insert, Qt::ShiftModifier); },
-     "1230"},
-    {"ShiftInsertOutsideEditing", false, [](WindowTest& w) { w.Key(Qt::Key_Insert, Qt::ShiftModifier); },
-     "1230"},
-    {"CtrlVOutsideEditing", false, [](WindowTest& w) { w.Key(Qt::Key_V, Qt::ControlModifier); }, "1230"},
+    {"ContextMenu", '#', [](EditBox& t) { PasteWithContextMenu(t.Box1(), "1#"); }, "3", "1#3"},
+    {"ShiftInsert", '#', [](EditBox& t) { t.Key(Qt::Key_Insert, Qt::ShiftModifier); }, "3", "1#30"},
+    {"ShiftInsertWithCtrlVDropped", '\x16', [](EditBox& t) { t.Key(Qt::Key_Insert, Qt::ShiftModifier); }, "3",
+     "1#30"},
+    {"CtrlV", '#', [](EditBox& t) { t.Key(Qt::Key_V, Qt::ControlModifier); },
+     "\x16"
+     "3",
+     "1#30"},
 };
 
 class CaretAfterPaste : public EditBox, public ::testing::WithParamInterface<PasteThenType> {};
 
 TEST_P(CaretAfterPaste, StandsAfterThePastedText) {
   const PasteThenType& row = GetParam();
-  if (row.editing) DoubleClick("Edit1");
-  ASSERT_EQ(Shown("Label1"), row.editing);
-  Focus("Edit1");
+  Form().Dropped = row.dropped;
+  Box1()->setFocus(Qt::OtherFocusReason);
   Key(Qt::Key_Home);
-  QApplication::clipboard()->setText(QStringLiteral("12"));
+  QApplication::clipboard()->setText(QStringLiteral("1#"));
+  Form().Seen.clear();
   row.paste(*this);
   Type("3");
-  EXPECT_EQ(Text("Edit1"), row.shownAfterTyping3);
+  EXPECT_EQ(Box1()->text().toStdString(), row.shownAfterTyping3);
+  EXPECT_EQ(Form().Seen, row.seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(EditBox, CaretAfterPaste, ::testing::ValuesIn(kPastesThenTyping), RowName());
 
 TEST_F(EditBox, ContextMenuSpeaksJapanese) {
-  const QPoint at = Edit("Edit1")->rect().center();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, at, Edit("Edit1")->mapToGlobal(at));
-  QApplication::sendEvent(Edit("Edit1"), &request);
+  const QPoint at = Box1()->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, Box1()->mapToGlobal(at));
+  QApplication::sendEvent(Box1(), &request);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
   QStringList texts;
@@ -172,33 +275,27 @@ TEST_F(EditBox, ContextMenuSpeaksJapanese) {
 // show it; the suite also runs this case on Xvfb.
 TEST_F(EditBox, MiddleClickDoesNotPaste) {
   if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
-  Key(Qt::Key_S, Qt::AltModifier);
-  Focus("Edit3");
-  Key(Qt::Key_End);
+  FocusEmptyBox();
+  Type("abc");
   Key(Qt::Key_Home, Qt::ShiftModifier);
   ASSERT_TRUE(QTest::qWaitFor(
-      [] { return QApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("100.0%"); }));
-  DoubleClick("Edit1");
-  ASSERT_TRUE(Shown("Label1"));
-  const std::string before = Text("Edit1");
-  for (const char* box : {"Edit1", "Edit2", "Edit3"}) {
-    QWidget* widget = Control(box);
-    const QPoint center = widget->mapTo(Window(), widget->rect().center());
-    QTest::mouseClick(Window()->windowHandle(), Qt::MiddleButton, Qt::NoModifier, center);
+      [] { return QApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("abc"); }));
+  Form().Seen.clear();
+  for (QLineEdit* box : {Box1(), Box2()}) {
+    const QPoint center = box->mapTo(box->window(), box->rect().center());
+    QTest::mouseClick(box->window()->windowHandle(), Qt::MiddleButton, Qt::NoModifier, center);
   }
   QTest::qWait(100);
-  EXPECT_EQ(Text("Edit1"), before);
-  EXPECT_EQ(Text("Edit2"), "0");
-  EXPECT_EQ(Text("Edit3"), "100.0%");
+  EXPECT_EQ(Box1()->text(), "0");
+  EXPECT_EQ(Box2()->text(), "abc");
+  EXPECT_EQ(Form().Seen, "");
 }
 
 TEST_F(EditBox, HeightFollowsTheFontWithTheTopKept) {
-  EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 32));
-  ApplyCounts(QStringLiteral("1000000000"), QStringLiteral("0"));
-  ASSERT_EQ(CountFontPoints(), 15);
-  EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 28));
-  EXPECT_EQ(Edit("Edit2")->geometry(), QRect(114, 22, 114, 28));
-  EXPECT_EQ(Edit("Edit3")->geometry(), QRect(10, 100, 74, 32));
+  EXPECT_EQ(Box1()->geometry(), QRect(0, 22, 114, 32));
+  Form().Box1->Font->Height = -20;
+  EXPECT_EQ(Box1()->geometry(), QRect(0, 22, 114, 28));
+  EXPECT_EQ(Box2()->geometry(), QRect(114, 22, 114, 32));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Editing the counts: entering the editing mode, the digit-only typing while
-// it lasts, reading the boxes on Apply, and Cancel.
+// it lasts (keys, control keys, input-method text), pastes past that filter,
+// reading the boxes on Apply, and Cancel. The edit box's own behaviour, with
+// a filter of its test's own, is in edit_box_test.
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 #include "handler_steps.hpp"
 
@@ -111,6 +114,10 @@ const Typing kTypings[] = {
      "2"},                                      // "１2"
     {"KanaAndPercent", "\xE3\x81\x82%9", "9"},  // "あ%9"
     {"LeadingZeros", "007", "007"},
+    {"MixedWithDotlessI",
+     "1a-2 3.\xEF\xBC\x94\xC4\xB1"
+     "5",
+     "1235"},  // "1a-2 3.４ı5"; ı's low byte is '1'
 };
 
 class KeyFilter : public WindowTest, public ::testing::WithParamInterface<std::tuple<const char*, Typing>> {};
@@ -195,6 +202,12 @@ const ControlKeys kControlKeys[] = {
     {"CtrlCOnSelection", {{Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}}, "", "12"},
     {"CtrlBackspace", {{Qt::Key_Backspace, Qt::ControlModifier}}, "", "12"},
     {"CtrlShiftBackspace", {{Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier}}, "3", "123"},
+    {"CtrlAThenCtrlXThenBackspace",
+     {{Qt::Key_A, Qt::ControlModifier},
+      {Qt::Key_X, Qt::ControlModifier},
+      {Qt::Key_Backspace, Qt::NoModifier}},
+     "",
+     "1"},  // backspace always works
 };
 
 class ControlKeysWhileEditing : public WindowTest, public ::testing::WithParamInterface<ControlKeys> {};
@@ -212,6 +225,99 @@ TEST_P(ControlKeysWhileEditing, AreDiscarded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ControlKeysWhileEditing, ::testing::ValuesIn(kControlKeys), RowName());
+
+// Outside editing the boxes' filter lets everything in, even the delete
+// character Ctrl+Backspace types.
+TEST_F(WindowTest, OutsideEditingAnythingCanBeTyped) {
+  Focus("Edit1");
+  Key(Qt::Key_End);
+  Type("ab-");
+  EXPECT_EQ(Text("Edit1"), "0ab-");
+  Key(Qt::Key_Backspace, Qt::ControlModifier);
+  EXPECT_EQ(Text("Edit1"), "0ab-\x7F");
+}
+
+void CommitFromInputMethod(const QString& text) {
+  QInputMethodEvent event(QString(), {});
+  event.setCommitString(text);
+  QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+// Input-method text passes the same digit filter, one character at a time,
+// into the emptied success box.
+struct Committed {
+  const char* name;
+  const char* typedFirst;
+  const char* committed;  // UTF-8
+  const char* shown;
+};
+
+const Committed kCommitted[] = {
+    {"FullWidthDigitsDropped", "",
+     "\xEF\xBC\x91"
+     "2"
+     "\xEF\xBC\x93"
+     "4",
+     "24"},  // "１2３4"
+    {"TenthDigitDropped", "12345678", "90", "123456789"},
+    {"BackspaceDeletes", "12", "\b3", "13"},
+};
+
+class InputMethodWhileEditing : public WindowTest, public ::testing::WithParamInterface<Committed> {};
+
+TEST_P(InputMethodWhileEditing, PassesTheDigitFilter) {
+  const Committed& row = GetParam();
+  DoubleClick("Edit1");
+  ASSERT_TRUE(Shown("Label1"));
+  Clear(*this, "Edit1");
+  Type(row.typedFirst);
+  CommitFromInputMethod(QString::fromUtf8(row.committed));
+  EXPECT_EQ(Text("Edit1"), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, InputMethodWhileEditing, ::testing::ValuesIn(kCommitted), RowName());
+
+// A paste leaves the caret after the pasted text, whether the filter is the
+// editing one or not. The success box starts as "0" with the caret before
+// it; the context menu replaces the whole text, the keys insert at the caret.
+struct PasteThenType {
+  const char* name;
+  bool editing;
+  std::function<void(WindowTest&)> paste;  // pastes "12"
+  const char* shownAfterTyping3;
+};
+
+const PasteThenType kPastesThenTyping[] = {
+    {"ContextMenuWhileEditing", true, [](WindowTest& w) { w.PasteWithContextMenu("Edit1", "12"); }, "123"},
+    {"ContextMenuOutsideEditing", false, [](WindowTest& w) { w.PasteWithContextMenu("Edit1", "12"); }, "123"},
+    {"ShiftInsertWhileEditing", true, [](WindowTest& w) { w.Key(Qt::Key_Insert, Qt::ShiftModifier); },
+     "1230"},
+    {"ShiftInsertOutsideEditing", false, [](WindowTest& w) { w.Key(Qt::Key_Insert, Qt::ShiftModifier); },
+     "1230"},
+    {"CtrlVOutsideEditing", false, [](WindowTest& w) { w.Key(Qt::Key_V, Qt::ControlModifier); }, "1230"},
+};
+
+class CaretAfterPaste : public WindowTest, public ::testing::WithParamInterface<PasteThenType> {};
+
+TEST_P(CaretAfterPaste, StandsAfterThePastedText) {
+  const PasteThenType& row = GetParam();
+  if (row.editing) DoubleClick("Edit1");
+  ASSERT_EQ(Shown("Label1"), row.editing);
+  Focus("Edit1");
+  Key(Qt::Key_Home);
+  QApplication::clipboard()->setText(QStringLiteral("12"));
+  row.paste(*this);
+  Type("3");
+  EXPECT_EQ(Text("Edit1"), row.shownAfterTyping3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, CaretAfterPaste, ::testing::ValuesIn(kPastesThenTyping), RowName());
+
+TEST_F(WindowTest, ContextMenuPasteWhileEditingIsNotFiltered) {
+  DoubleClick("Edit1");
+  PasteWithContextMenu("Edit1", QStringLiteral("  +00012abc"));
+  EXPECT_EQ(Text("Edit1"), "  +00012abc");
+}
 
 // Pasted texts, which the key filter never sees, applied over 3 successes and
 // 5 failures.
@@ -295,6 +401,17 @@ TEST_F(WindowTest, ApplySetsTheFontByTheLargestCount) {
     EXPECT_EQ(Edit("Edit1")->height(), handler_steps::BoxHeightAt(step.points));
     EXPECT_EQ(Edit("Edit2")->height(), handler_steps::BoxHeightAt(step.points));
   }
+}
+
+// Ten digits shrink both count boxes to the 15-point font; their tops stay,
+// and the rate box keeps its size.
+TEST_F(WindowTest, TenDigitsShrinkTheCountBoxesWithTheirTopsKept) {
+  EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 32));
+  ApplyCounts(QStringLiteral("1000000000"), QStringLiteral("0"));
+  ASSERT_EQ(CountFontPoints(), 15);
+  EXPECT_EQ(Edit("Edit1")->geometry(), QRect(0, 22, 114, 28));
+  EXPECT_EQ(Edit("Edit2")->geometry(), QRect(114, 22, 114, 28));
+  EXPECT_EQ(Edit("Edit3")->geometry(), QRect(10, 100, 74, 32));
 }
 
 TEST_F(WindowTest, ApplyEmptiesTheUndoHistoryButKeepsRecording) {

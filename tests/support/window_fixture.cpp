@@ -1,11 +1,6 @@
 #include "window_fixture.hpp"
 
-#include <algorithm>
-
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
+#include "context_menu_paste.hpp"
 
 void WindowTest::SetUp() {
   window_ = std::make_unique<ShownWindow>();
@@ -70,30 +65,8 @@ void WindowTest::DoubleClick(const char* name) {
 
 void WindowTest::Focus(const char* name) { Control(name)->setFocus(Qt::OtherFocusReason); }
 
-namespace {
-
-void ChooseFromContextMenu(QLineEdit* box, const char* actionName) {
-  const QPoint at = box->rect().center();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-  QApplication::sendEvent(box, &request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr) << "no context menu";
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-  const QList<QAction*> actions = menu->actions();
-  const auto action = std::find_if(actions.begin(), actions.end(), [actionName](const QAction* a) {
-    return a->objectName() == QLatin1String(actionName);
-  });
-  ASSERT_NE(action, actions.end()) << actionName;
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*action).center());
-}
-
-}  // namespace
-
 void WindowTest::PasteWithContextMenu(const char* box, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  ChooseFromContextMenu(Edit(box), "select-all");
-  // Pasting nothing is not offered: an empty text is a deletion.
-  ChooseFromContextMenu(Edit(box), text.isEmpty() ? "edit-delete" : "edit-paste");
+  ::PasteWithContextMenu(Edit(box), text);
 }
 
 void WindowTest::ApplyCounts(const QString& successes, const QString& failures) {
