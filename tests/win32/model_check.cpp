@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "../model/checker.hpp"
-#include "../model/long_run.hpp"
+#include "model/checker.hpp"
+#include "model/long_run.hpp"
 #include "model_window.hpp"
 #include "platform/application.hpp"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../model/action.hpp"
-#include "../model/window_model.hpp"
+#include "model/action.hpp"
+#include "model/window_model.hpp"
 #include "window_driver.hpp"
 
 namespace win32_test {
