@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/controls.hpp"
+#include "platform/exception.hpp"
 
 namespace platform {
 
@@ -23,10 +24,25 @@ class TForm : public TControl {
 
   Property<String> Caption;
   Property<TControl*> ActiveControl;  // nullptr: the focus rests on the window
-  Property<TFormBorderStyle> BorderStyle;
-  Property<TBorderIcons> BorderIcons;
-  Property<TPosition> Position;
-  Property<bool> KeyPreview;  // only off: turning it on throws
+  Property<TFormBorderStyle> BorderStyle{[this] { return borderStyle_; },
+                                         [this](const TFormBorderStyle& style) {
+                                           borderStyle_ = style;
+                                           ApplyWindowFlags();
+                                         }};
+  Property<TBorderIcons> BorderIcons{[this] { return borderIcons_; },
+                                     [this](const TBorderIcons& icons) {
+                                       borderIcons_ = icons;
+                                       ApplyWindowFlags();
+                                     }};
+  // The window system places the window; only the designed size counts.
+  Property<TPosition> Position{[this] { return position_; },
+                               [this](const TPosition& position) { position_ = position; }};
+  // Keys always go to the focused control first: turning this on throws.
+  Property<bool> KeyPreview{
+      [] { return false; },
+      [](const bool& on) {
+        if (on) throw Exception("KeyPreview is not supported: keys go to the focused control");
+      }};
   TNotifyEvent OnDestroy;
 
   void SetClientSize(int width, int height);

@@ -33,23 +33,7 @@ TForm::TForm()
               Widget(control)->setFocus(Qt::OtherFocusReason);
             else
               Widget(this)->setFocus(Qt::OtherFocusReason);
-          }),
-      BorderStyle([this] { return borderStyle_; },
-                  [this](const TFormBorderStyle& style) {
-                    borderStyle_ = style;
-                    ApplyWindowFlags();
-                  }),
-      BorderIcons([this] { return borderIcons_; },
-                  [this](const TBorderIcons& icons) {
-                    borderIcons_ = icons;
-                    ApplyWindowFlags();
-                  }),
-      // The window manager places the window; only the designed size counts.
-      Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
-      KeyPreview([] { return false; },
-                 [](const bool& on) {
-                   if (on) throw Exception("KeyPreview is not supported: keys go to the focused control");
-                 }) {
+          }) {
   Widget(this)->setAttribute(Qt::WA_QuitOnClose);
   ApplyWindowFlags();
 }

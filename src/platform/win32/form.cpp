@@ -125,23 +125,7 @@ TForm::TForm()
             const ::HWND target = control ? WindowOf(control) : window;
             BindingOf(window)->lastFocus = target;
             if (GetActiveWindow() == window) SetFocus(target);
-          }),
-      BorderStyle([this] { return borderStyle_; },
-                  [this](const TFormBorderStyle& style) {
-                    borderStyle_ = style;
-                    ApplyWindowFlags();
-                  }),
-      BorderIcons([this] { return borderIcons_; },
-                  [this](const TBorderIcons& icons) {
-                    borderIcons_ = icons;
-                    ApplyWindowFlags();
-                  }),
-      // The system places the window (CW_USEDEFAULT); only the designed size counts.
-      Position([this] { return position_; }, [this](const TPosition& position) { position_ = position; }),
-      KeyPreview([] { return false; },
-                 [](const bool& on) {
-                   if (on) throw Exception("KeyPreview is not supported: keys go to the focused control");
-                 }) {
+          }) {
   Binding* binding = BindingOf(WindowOf(this));
   binding->form = this;
   binding->lastFocus = WindowOf(this);
