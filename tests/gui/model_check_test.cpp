@@ -12,24 +12,12 @@
 #include "model/checker.hpp"
 #include "model/long_run.hpp"
 #include "model/real_window.hpp"
+#include "model/seed_cases.hpp"
 #include "platform/application.hpp"
 
 namespace {
 
-struct SeedCase {
-  std::uint64_t seed;
-  std::size_t steps;
-};
-
-void PrintTo(const SeedCase& c, std::ostream* out) {
-  *out << "seed " << c.seed << ", " << c.steps << " steps";
-}
-
-std::string CaseName(const ::testing::TestParamInfo<SeedCase>& c) {
-  static constexpr const char* kStarts[] = {"FromTheStart", "NearABillion", "NearTheLargest", "NearBoth"};
-  return std::string(kStarts[model::Generator::StartKind(c.param.seed)]) + "Seed" +
-         std::to_string(c.param.seed);
-}
+using model::SeedCase;
 
 class ModelCheck : public ::testing::TestWithParam<SeedCase> {};
 
@@ -39,14 +27,12 @@ TEST_P(ModelCheck, WindowFollowsTheModel) {
   EXPECT_EQ(result.stepsRun, GetParam().steps);
 }
 
-// The seed picks the start: seed % 4 is 0 for the opening state, 1 for counts
-// near 999,999,999, 2 near 4,294,967,295, 3 one count near each.
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, ModelCheck,
                          ::testing::Values(SeedCase{20240, 400}, SeedCase{31336, 400}, SeedCase{8, 300},
                                            SeedCase{20241, 300}, SeedCase{3109, 300}, SeedCase{20242, 300},
                                            SeedCase{16970, 300}, SeedCase{6, 300}, SeedCase{20243, 300},
                                            SeedCase{399, 300}),
-                         CaseName);
+                         model::SeedCaseName);
 
 // The offscreen platform says so, at length, whenever a menu or a message
 // box asks for something it cannot do; that is no news here.

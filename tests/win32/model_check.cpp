@@ -9,25 +9,13 @@
 
 #include "model/checker.hpp"
 #include "model/long_run.hpp"
+#include "model/seed_cases.hpp"
 #include "model_window.hpp"
 #include "platform/application.hpp"
 
 namespace {
 
-struct SeedCase {
-  std::uint64_t seed;
-  std::size_t steps;
-};
-
-void PrintTo(const SeedCase& c, std::ostream* out) {
-  *out << "seed " << c.seed << ", " << c.steps << " steps";
-}
-
-std::string CaseName(const ::testing::TestParamInfo<SeedCase>& c) {
-  static constexpr const char* kStarts[] = {"FromTheStart", "NearABillion", "NearTheLargest", "NearBoth"};
-  return std::string(kStarts[model::Generator::StartKind(c.param.seed)]) + "Seed" +
-         std::to_string(c.param.seed);
-}
+using model::SeedCase;
 
 class Win32ModelCheck : public ::testing::TestWithParam<SeedCase> {};
 
@@ -38,12 +26,10 @@ TEST_P(Win32ModelCheck, WindowFollowsTheModel) {
   EXPECT_EQ(result.stepsRun, GetParam().steps);
 }
 
-// The seed picks the start: seed % 4 is 0 for the opening state, 1 for counts
-// near 999,999,999, 2 near 4,294,967,295, 3 one count near each.
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, Win32ModelCheck,
                          ::testing::Values(SeedCase{20240, 600}, SeedCase{31337, 600}, SeedCase{8, 500},
                                            SeedCase{20241, 500}, SeedCase{3106, 500}, SeedCase{20243, 500}),
-                         CaseName);
+                         model::SeedCaseName);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "platform/form.hpp"
 
-#include <algorithm>
-
 #include <QWindow>
 
 #include "platform/application.hpp"

@@ -1,7 +1,5 @@
 #include "platform/form.hpp"
 
-#include <algorithm>
-
 #include "platform/application.hpp"
 #include "platform/win32/bindings.hpp"
 #include "platform/win32/fonts.hpp"
