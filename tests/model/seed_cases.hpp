@@ -20,7 +20,9 @@ struct SeedCase {
   std::size_t steps;
 };
 
-inline void PrintTo(const SeedCase& c, std::ostream* out) { *out << "seed " << c.seed << ", " << c.steps << " steps"; }
+inline void PrintTo(const SeedCase& c, std::ostream* out) {
+  *out << "seed " << c.seed << ", " << c.steps << " steps";
+}
 
 inline std::string SeedCaseName(const ::testing::TestParamInfo<SeedCase>& c) {
   static constexpr const char* kStarts[] = {"FromTheStart", "NearABillion", "NearTheLargest", "NearBoth"};
