@@ -4,7 +4,8 @@
 // they part, cuts the steps down to a short sequence that still shows it.
 // `Window` is the real window of one backend, driven by real input: it is
 // made fresh and ready, gives the caret of the focused box, performs an
-// Action and lists its Differences from the model.
+// Action and lists its Differences from the model; its kBoxRules say how its
+// edit boxes act where the platform decides.
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ template <class Window>
 Replay ReplayOnFreshWindow(const std::vector<Action>& actions) {
   Replay result;
   Window window;
-  WindowModel expected;
+  WindowModel expected(Window::kBoxRules);
   if (!window.Ready()) {
     result.divergence = Divergence{0, {"window: not shown"}};
     return result;
@@ -145,7 +146,7 @@ SeedResult CheckSeed(std::uint64_t seed, std::size_t steps) {
   std::optional<Divergence> divergence;
   {
     Window window;
-    WindowModel expected;
+    WindowModel expected(Window::kBoxRules);
     Generator generator(seed);
     const std::vector<Action> start = generator.Start(seed);
     if (!window.Ready()) {

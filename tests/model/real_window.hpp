@@ -41,6 +41,9 @@ inline std::u16string FromQt(const QString& text) { return text.toStdU16String()
 
 class RealWindow {
  public:
+  // The boxes are the layer's own, which act as the classic form's.
+  static constexpr EditBoxRules kBoxRules{};
+
   RealWindow() : window_((UseDesktopPalette(), std::make_unique<ShownWindow>())) {
     for (int c = 0; c < kControlCount; ++c)
       controls_[static_cast<std::size_t>(c)] =

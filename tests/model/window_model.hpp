@@ -40,6 +40,30 @@ inline int CodePageBytes(const std::u16string& text) {
   return bytes;
 }
 
+// Where the edit box itself decides, not the program. The Qt build's boxes
+// are the layer's own and act as the classic form's do (all flags off); the
+// Windows build's are the system's EDIT controls, which differ in these
+// points, as seen under wine.
+struct EditBoxRules {
+  // The clipboard holds a NUL-terminated text: it ends at its first NUL, and
+  // an empty text is still text to paste (it deletes the selection), unlike
+  // no text at all.
+  bool clipboardEndsAtNul = false;
+  // A one-line box pastes only up to the first line feed (and drops a
+  // carriage return just before it).
+  bool pasteStopsAtLineFeed = false;
+  // Ctrl+H reaches the filter as backspace, but the box ignores a backspace
+  // that comes while Ctrl is held.
+  bool backspaceIgnoredWithCtrl = false;
+  // Backspace takes one UTF-16 unit, so half of a surrogate pair stays.
+  bool backspaceTakesOneUnit = false;
+};
+
+inline constexpr EditBoxRules kSystemEditBox{.clipboardEndsAtNul = true,
+                                             .pasteStopsAtLineFeed = true,
+                                             .backspaceIgnoredWithCtrl = true,
+                                             .backspaceTakesOneUnit = true};
+
 inline const char* EventName(int event) {
   static constexpr const char* kNames[] = {"records",
                                            "counts wrapped (error state)",
@@ -89,7 +113,7 @@ inline bool ScanCount(const std::u16string& text, std::uint32_t& count) {
 
 class WindowModel {
  public:
-  WindowModel() {
+  explicit WindowModel(EditBoxRules boxRules = {}) : rules(boxRules) {
     enabled.fill(true);
     visible.fill(true);
     visible[kLabel1] = visible[kButton5] = visible[kButton6] = false;
@@ -115,7 +139,9 @@ class WindowModel {
   int focus = kButton1;
 
   // --- around the window ----------------------------------------------------
+  EditBoxRules rules;
   std::u16string clipboard;
+  bool clipboardHoldsText = false;  // an empty text counts only under clipboardEndsAtNul
   // A box holds typed or pasted changes that its own undo (Ctrl+Z inside it)
   // could take back; the model does not follow that undo, so the driver
   // avoids it and a replay that reaches it is not a valid one.
@@ -159,8 +185,8 @@ class WindowModel {
       case Action::kPaste:
         // Select-all, then paste: the whole text is replaced, unless there
         // is nothing to paste (the menu's paste is then unavailable).
-        clipboard = action.text;
-        if (enabled[action.control] && !action.text.empty()) UserEdit(action.control) = action.text;
+        PutOnClipboard(action.text);
+        if (enabled[action.control] && clipboardHoldsText) UserEdit(action.control) = Pasted();
         break;
       case Action::kType: Typed(action.character, caret); break;
       case Action::kKey: Pressed(action, caret); break;
@@ -311,6 +337,21 @@ class WindowModel {
     return taken;
   }
 
+  // --- the clipboard and the box's paste -------------------------------
+
+  void PutOnClipboard(const std::u16string& copied) {
+    clipboard = rules.clipboardEndsAtNul ? copied.substr(0, copied.find(u'\0')) : copied;
+    clipboardHoldsText = !copied.empty() && (rules.clipboardEndsAtNul || !clipboard.empty());
+  }
+
+  std::u16string Pasted() const {
+    if (!rules.pasteStopsAtLineFeed) return clipboard;
+    std::size_t end = clipboard.find(u'\n');
+    if (end == std::u16string::npos) return clipboard;
+    if (end > 0 && clipboard[end - 1] == u'\r') --end;
+    return clipboard.substr(0, end);
+  }
+
   // --- the window around the rules ------------------------------------
 
   void Activate(int control, bool yes) {
@@ -389,7 +430,7 @@ class WindowModel {
       if (key.key == Action::kEnter) control = 13;
       if (key.key == Action::kEscape) control = 27;
       if (key.key == Action::kLetter && ctrl && !alt) control = static_cast<char32_t>(key.letter - 'A' + 1);
-      if (control != 0 && PassesFilter(focus, control)) BoxControlCharacter(focus, control, caret);
+      if (control != 0 && PassesFilter(focus, control)) BoxControlCharacter(focus, control, ctrl, caret);
       return;
     }
     if (key.key == Action::kSpace && !ctrl && !alt && (IsButton(focus) || focus == kCheckBox1))
@@ -397,29 +438,33 @@ class WindowModel {
   }
 
   // What a box does with a control character it was let have.
-  void BoxControlCharacter(int box, char32_t control, const Caret& caret) {
+  void BoxControlCharacter(int box, char32_t control, bool ctrl, const Caret& caret) {
     std::u16string& shown = text[box];
     const auto start = static_cast<std::size_t>(caret.selectionStart);
     const auto length = static_cast<std::size_t>(caret.selectionLength);
     switch (control) {
       case 0x03:  // copy
-        if (length > 0) clipboard = shown.substr(start, length);
+        if (length > 0) PutOnClipboard(shown.substr(start, length));
         break;
       case 0x18:  // cut
         if (length > 0) {
-          clipboard = shown.substr(start, length);
+          PutOnClipboard(shown.substr(start, length));
           UserEdit(box).erase(start, length);
         }
         break;
       case 0x16:  // paste
-        if (!clipboard.empty() || length > 0) InsertAt(box, caret, clipboard);
+        if (rules.clipboardEndsAtNul ? clipboardHoldsText : (!clipboard.empty() || length > 0))
+          InsertAt(box, caret, Pasted());
         break;
       case 0x08:  // backspace
+        if (ctrl && rules.backspaceIgnoredWithCtrl) break;
         if (length > 0) {
           UserEdit(box).erase(start, length);
         } else if (caret.cursor > 0) {
           auto at = static_cast<std::size_t>(caret.cursor) - 1;
-          if (at > 0 && IsLowSurrogate(shown[at]) && IsHighSurrogate(shown[at - 1])) --at;
+          if (!rules.backspaceTakesOneUnit && at > 0 && IsLowSurrogate(shown[at]) &&
+              IsHighSurrogate(shown[at - 1]))
+            --at;
           UserEdit(box).erase(at, static_cast<std::size_t>(caret.cursor) - at);
         }
         break;

@@ -40,7 +40,11 @@ class DesktopEditColour {
 
 class ModelWindow {
  public:
-  ModelWindow() = default;
+  // The boxes are the system's EDIT controls.
+  static constexpr model::EditBoxRules kBoxRules = model::kSystemEditBox;
+
+  // Each window starts, as the model does, on an empty clipboard.
+  ModelWindow() { EmptyTheClipboard(); }
   ~ModelWindow() { w_.StopAnswering(); }
   ModelWindow(const ModelWindow&) = delete;
   ModelWindow& operator=(const ModelWindow&) = delete;
@@ -188,6 +192,13 @@ class ModelWindow {
     SendMessageW(edit, EM_SETSEL, 0, -1);
     if (IsClipboardFormatAvailable(CF_UNICODETEXT)) SendMessageW(edit, WM_PASTE, 0, 0);
     WindowDriver::Pump();
+  }
+
+  void EmptyTheClipboard() const {
+    if (OpenClipboard(w_.Window())) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
   }
 
   // The colour the window gives the system to paint the box's background
