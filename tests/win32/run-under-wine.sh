@@ -3,10 +3,11 @@
 # window manager, in a wine prefix of the build's own whose font
 # replacements stand the IPA Gothic fonts in for the window's Japanese faces.
 #
-#   tests/win32/run-under-wine.sh BUILD_DIR [--bench]
+#   tests/win32/run-under-wine.sh BUILD_DIR [--test | --bench | --model-check ARGS...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
+mode=${2:-}
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # A free display number of our own.
@@ -35,10 +36,17 @@ printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software
 wine regedit /S "$(winepath -w "$fonts" 2>/dev/null)"
 wineserver -w
 
-if [ "${2:-}" = "--bench" ]; then
+if [ "$mode" = "--bench" ]; then
   cd "$build"
   wine bench/windows/start_bench.exe 'bin\vantrelo.exe' 'bench\windows\bench_raw_window.exe' | tr -d '\r'
   exit 0
+fi
+if [ "$mode" = "--model-check" ]; then
+  shift 2
+  code="$build/model-check.code"
+  { wine "$build/tests/win32/vantrelo_win32_model_check.exe" --model-check "$@" && echo 0 >"$code" ||
+    echo "$?" >"$code"; } | tr -d '\r'
+  exit "$(cat "$code")"
 fi
 
 # Counts are of tests: each of a test program's (from its summary), and
