@@ -45,7 +45,7 @@ if [ "$mode" = "--model-check" ]; then
   shift 2
   code="$build/model-check.code"
   { wine "$build/tests/win32/vantrelo_win32_model_check.exe" --model-check "$@" && echo 0 >"$code" ||
-    echo "$?" >"$code"; } | tr -d '\r'
+    echo "$?" >"$code"; } | stdbuf -oL tr -d '\r' # a line at a time, to follow a long run
   exit "$(cat "$code")"
 fi
 
