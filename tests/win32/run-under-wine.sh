@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Windows program's tests under wine, on a virtual X screen with a
-# window manager, in a wine prefix of the build's own whose font
-# replacements stand the IPA Gothic fonts in for the window's Japanese faces.
+# window manager, in a wine prefix of the build's own. Wine has none of the
+# window's Japanese faces, so the program draws in the IPA Gothic fonts that
+# stand in for them, as on Linux.
 #
 #   tests/win32/run-under-wine.sh BUILD_DIR [--test | --bench | --model-check ARGS...]
 set -eu
@@ -30,11 +31,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
   wineserver -w
 fi
-fonts="$build/ipa-fonts.reg"
-printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"MS UI Gothic"="IPAGothic"\r\n"ＭＳ Ｐゴシック"="IPAGothic"\r\n' |
-  iconv -f UTF-8 -t UTF-16 >"$fonts"
-wine regedit /S "$(winepath -w "$fonts" 2>/dev/null)"
-wineserver -w
 
 if [ "$mode" = "--bench" ]; then
   cd "$build"

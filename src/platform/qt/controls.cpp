@@ -99,7 +99,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyFont() {
-  QFont font = qt::ResolveFont(*Font, qt::FontUse::Caption);
+  QFont font = qt::ResolveFont(*Font, FontUse::Caption);
   Widget(this)->setFont(font);
   QPalette palette = Widget(this)->palette();
   palette.setColor(QPalette::WindowText, qt::ToQColor(Font->Color));
@@ -128,7 +128,7 @@ void TEdit::SetStyle(LONG style) {
 
 // An edit box is as high as its font plus its border, its top staying put.
 void TEdit::ApplyFont() {
-  Widget(this)->setFont(qt::ResolveFont(*Font, qt::FontUse::EditBox));
+  Widget(this)->setFont(qt::ResolveFont(*Font, FontUse::EditBox));
   constexpr int kBorderPixels = 8;
   Widget(this)->resize(Widget(this)->width(), Font->PixelHeight() + kBorderPixels);
 }

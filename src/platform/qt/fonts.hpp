@@ -2,16 +2,16 @@
 
 #include <QFont>
 
+#include "platform/stand_in_faces.hpp"
+
 namespace platform {
 class TFont;
 }
 
 namespace platform::qt {
 
-// What a font is used for decides which installed face stands in for a
-// Japanese system face: edit boxes show numbers, captions show words.
-enum class FontUse { Caption, EditBox };
-
+// The Qt font for a control's font. Linux has none of the Japanese system
+// faces, so what the font is used for picks the face that stands in.
 QFont ResolveFont(const TFont& font, FontUse use);
 
 }  // namespace platform::qt

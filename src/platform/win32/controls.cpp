@@ -153,7 +153,8 @@ void TControl::ApplyFont() {
   Binding* binding = BindingOf(window);
   if (!binding) return;
   const HFONT previous = binding->font;
-  binding->font = win32::CreateFontFor(*Font);
+  binding->font =
+      win32::CreateFontFor(*Font, dynamic_cast<TEdit*>(this) ? FontUse::EditBox : FontUse::Caption);
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(binding->font), TRUE);
   if (previous) DeleteObject(previous);
   if (dynamic_cast<TLabel*>(this) && Visible) FitLabel(this);

@@ -1,8 +1,51 @@
 #include "platform/win32/fonts.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace platform::win32 {
+namespace {
+
+// Whether the system has a face of that name, asked once per name.
+bool Installed(const std::wstring& face) {
+  static std::map<std::wstring, bool> known;
+  const auto cached = known.find(face);
+  if (cached != known.end()) return cached->second;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  std::copy_n(face.begin(), std::min(face.size(), static_cast<std::size_t>(LF_FACESIZE - 1)),
+              wanted.lfFaceName);
+  bool found = false;
+  const HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(
+      screen, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM answer) -> int {
+        *reinterpret_cast<bool*>(answer) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return known[face] = found;
+}
+
+HFONT CreateFace(LOGFONTW logical, const std::wstring& face) {
+  std::fill(std::begin(logical.lfFaceName), std::end(logical.lfFaceName), L'\0');
+  std::copy_n(face.begin(), std::min(face.size(), static_cast<std::size_t>(LF_FACESIZE - 1)),
+              logical.lfFaceName);
+  return CreateFontIndirectW(&logical);
+}
+
+int AverageWidth(HFONT font) {
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  return metrics.tmAveCharWidth;
+}
+
+}  // namespace
 
 int Scaled(int designPixels) {
   static const int dotsPerInch = [] {
@@ -14,7 +57,7 @@ int Scaled(int designPixels) {
   return MulDiv(designPixels, dotsPerInch, 96);
 }
 
-HFONT CreateFontFor(const TFont& font) {
+HFONT CreateFontFor(const TFont& font, FontUse use) {
   LOGFONTW logical{};
   logical.lfHeight = Scaled(font.Height);
   logical.lfWeight = font.Bold() ? FW_BOLD : FW_NORMAL;
@@ -24,9 +67,15 @@ HFONT CreateFontFor(const TFont& font) {
   logical.lfQuality = DEFAULT_QUALITY;
   logical.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   const std::wstring face = Wide(font.Name);
-  const std::size_t length = std::min(face.size(), static_cast<std::size_t>(LF_FACESIZE - 1));
-  std::copy_n(face.begin(), length, logical.lfFaceName);
-  return CreateFontIndirectW(&logical);
+  if (!IsJapaneseSystemFace(font.Name.get().Utf8()) || Installed(face)) return CreateFace(logical, face);
+
+  const StandInFace standIn = StandInFor(use);
+  const std::wstring standInName(standIn.name, standIn.name + std::char_traits<char>::length(standIn.name));
+  const HFONT natural = CreateFace(logical, standInName);
+  if (standIn.widthPercent == 100) return natural;
+  logical.lfWidth = MulDiv(AverageWidth(natural), standIn.widthPercent, 100);
+  DeleteObject(natural);
+  return CreateFace(logical, standInName);
 }
 
 SIZE TextExtent(HFONT font, const std::wstring& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/stand_in_faces.hpp"
 #include "platform/win32/native.hpp"
 
 namespace platform::win32 {
@@ -9,8 +10,9 @@ namespace platform::win32 {
 int Scaled(int designPixels);
 
 // The system font for a control's font: the face by its name, the character
-// set as given, the height as the character height.
-HFONT CreateFontFor(const TFont& font);
+// set as given, the height as the character height. A Japanese system face
+// the system lacks gets the face that stands in for it, by what it is for.
+HFONT CreateFontFor(const TFont& font, FontUse use);
 
 // The width and height the text takes in that font.
 SIZE TextExtent(HFONT font, const std::wstring& text);
