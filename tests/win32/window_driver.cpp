@@ -243,6 +243,11 @@ void WindowDriver::Type(const std::u32string& text) {
   for (const char32_t c : text) Type(c);
 }
 
+void WindowDriver::CommitFromInputMethod(const std::wstring& text) {
+  for (const wchar_t unit : text) PostMessageW(GetFocus(), WM_IME_CHAR, unit, 1);
+  Pump();
+}
+
 void WindowDriver::MouseAt(::HWND control, DWORD down, DWORD up, int clicks) {
   RECT r;
   GetWindowRect(control, &r);

@@ -52,6 +52,9 @@ class WindowDriver {
   void Key(WORD key, std::vector<WORD> modifiers = {});
   void Type(char32_t character);
   void Type(const std::u32string& text);
+  // Text an input method commits: WM_IME_CHAR, one UTF-16 unit at a time, to
+  // the focused control, as the system sends it for a finished composition.
+  void CommitFromInputMethod(const std::wstring& text);
   void Click(const char* name);
   void DoubleClick(const char* name);
   // Gives a control the focus: a click where that gives focus, else Tab.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/application.hpp"
+#include "tests/support/table_rows.hpp"
 #include "window_driver.hpp"
 
 namespace {
@@ -289,6 +290,45 @@ TEST_F(Win32Window, EditingTakesDigitsOnlyNineAtMost) {
   ExpectDisplay("12345678", "0", "100.0%");
   EXPECT_FALSE(w.Shown("Button5"));
   EXPECT_TRUE(w.Enabled("Button8"));
+}
+
+// While editing, the filter measures a box's text in the Japanese code page
+// (two bytes for kana, one for half-width katakana), whatever the system's
+// code page is (wine's here is 1252): a digit goes in below nine bytes.
+struct CodePageCase {
+  const char* name;
+  const wchar_t* pasted;
+  const char* afterTypingDigits;  // "123" typed after the pasted text
+};
+
+const CodePageCase kCodePageCases[] = {
+    {"KanaTwoBytesEach", L"ああああ", "ああああ1"},
+    {"HalfWidthKatakanaOneByteEach", L"ｱｲｳｴｵｶｷ", "ｱｲｳｴｵｶｷ12"},
+    {"Mixed", L"値1ｱ", "値1ｱ123"},
+    {"FullAlready", L"ああああｱ", "ああああｱ"},
+};
+
+class CodePageLength : public Win32Window, public ::testing::WithParamInterface<CodePageCase> {};
+
+TEST_P(CodePageLength, DigitsStopAtNineBytes) {
+  w.DoubleClick("Edit1");
+  w.PasteOver("Edit1", GetParam().pasted);
+  w.Type(U"123");
+  EXPECT_EQ(w.Text("Edit1"), GetParam().afterTypingDigits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CodePageLength, ::testing::ValuesIn(kCodePageCases), RowName());
+
+// An input method's finished text takes the same filter as typed keys.
+TEST_F(Win32Window, InputMethodTextPassesTheFilter) {
+  w.DoubleClick("Edit1");
+  SendMessageW(w.Control("Edit1"), EM_SETSEL, 0, -1);
+  w.CommitFromInputMethod(L"５あ7ｱ8");
+  EXPECT_EQ(w.Text("Edit1"), "78") << "while editing only ASCII digits go in";
+  w.Click("Button6");
+  w.Click("Edit3");
+  w.CommitFromInputMethod(L"値😀");
+  EXPECT_EQ(w.Text("Edit3"), "値😀") << "outside editing everything goes in, surrogate pairs whole";
 }
 
 TEST_F(Win32Window, OutsideEditingAnythingMayBeTyped) {
