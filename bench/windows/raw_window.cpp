@@ -15,6 +15,37 @@ struct RawControl {
   bool bold;
 };
 
+// Where the Japanese system faces are missing (wine has none), the faces the
+// program draws with instead: IPA Gothic, narrowed to 90%, in edit boxes and
+// IPA PGothic elsewhere.
+bool Installed(const wchar_t* face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  const HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(
+      screen, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM answer) -> int {
+        *reinterpret_cast<bool*>(answer) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+HFONT FontFor(const wchar_t* className, const wchar_t* face, int heightPx, bool bold) {
+  const bool edit = className[0] == L'E';
+  int width = 0;
+  if (!Installed(face)) {
+    face = edit ? L"IPAGothic" : L"IPAPGothic";
+    if (edit) width = MulDiv(heightPx, 45, 100);  // 90% of its half-em digits
+  }
+  return CreateFontW(-heightPx, width, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0,
+                     0, face);
+}
+
 const RawControl kControls[] = {
     {L"STATIC", L"値の編集中", 0, 0, 97, 19, SS_LEFT, L"MS UI Gothic", 19, true},
     {L"EDIT", L"0", 114, 22, 114, 32, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, L"MS UI Gothic", 24, false},
@@ -64,8 +95,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
         CreateWindowExW(c.className[0] == L'E' ? WS_EX_CLIENTEDGE : 0, c.className, c.text,
                         WS_CHILD | WS_CLIPSIBLINGS | (kHidden[i] ? 0 : WS_VISIBLE) | c.style, c.left, c.top,
                         c.width, c.height, window, nullptr, instance, nullptr);
-    const HFONT font = CreateFontW(-c.height_px, 0, 0, 0, c.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
-                                   SHIFTJIS_CHARSET, 0, 0, 0, 0, c.face);
+    const HFONT font = FontFor(c.className, c.face, c.height_px, c.bold);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   ShowWindow(window, SW_SHOW);

@@ -4,8 +4,10 @@
 // message loop waits for input) and its peak working set.
 //
 //   start_bench.exe vantrelo.exe bench_raw_window.exe
-#include <psapi.h>
 #include <windows.h>
+
+// (after windows.h, whose types it uses)
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
