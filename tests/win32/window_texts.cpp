@@ -1,6 +1,7 @@
 // Prints the client size of the running program's window and the class and
-// text of each of its controls, one a line, in UTF-8: what the smoke test
-// reads back from the real vantrelo.exe.
+// text of each of its controls, one a line, in UTF-8, with " (hidden)" after
+// a control that is not shown: what the smoke test reads back from the real
+// vantrelo.exe.
 #include <windows.h>
 
 #include <cstdio>
@@ -37,7 +38,8 @@ int main() {
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t className[32] = {};
     GetClassNameW(child, className, 32);
-    std::printf("%s %s\n", Utf8(className).c_str(), Utf8(TextOf(child)).c_str());
+    std::printf("%s %s%s\n", Utf8(className).c_str(), Utf8(TextOf(child)).c_str(),
+                IsWindowVisible(child) ? "" : " (hidden)");
   }
   return 0;
 }
