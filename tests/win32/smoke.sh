@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real vantrelo.exe under wine (DISPLAY, WINEPREFIX and a window manager
 # set up by run-under-wine.sh): its window shows with a 229 x 195 client
-# area, Alt+S from the keyboard records a success, and a close through the
+# area, the executable carries its icon, Alt+S from the keyboard records a success, and a close through the
 # window manager ends the program with exit code 0, once from the counting
 # display and once from the editing mode.
 set -u
@@ -51,6 +51,7 @@ close_with_exit_code_0() {
 start
 now=$(shown)
 echo "$now" | grep -qx "client 229x195" || fail "client area: $(echo "$now" | head -1)"
+echo "$now" | grep -qx "icon MAINICON" || fail "the executable's icon: $(echo "$now" | grep icon)"
 echo "$now" | grep -qx "Edit 0" || fail "no count box showing 0"
 xdotool key --window "$window" alt+s
 sleep 0.5

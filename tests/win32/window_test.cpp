@@ -2,9 +2,13 @@
 // message loop), read back from the system's controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "data/vantrelo.xpm"
 #include "platform/application.hpp"
 #include "tests/support/table_rows.hpp"
 #include "window_driver.hpp"
@@ -452,6 +456,81 @@ TEST_F(Win32Window, CheckBoxKeepsTheWindowOnTop) {
   GetWindowRect(w.Window(), &after);
   EXPECT_EQ(before.left, after.left);
   EXPECT_EQ(before.bottom - before.top, after.bottom - after.top);
+}
+
+// --- the icon ----------------------------------------------------------------------
+
+// The program's 16 x 16 picture, pixel by pixel (0x00RRGGBB; kTransparent
+// where it has no colour), read from its XPM source.
+constexpr COLORREF kTransparent = 0xFF000000;
+
+std::vector<COLORREF> PicturePixels() {
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  std::sscanf(vantrelo_icon[0], "%d %d %d %d", &width, &height, &colours, &perPixel);
+  std::map<std::string, COLORREF> palette;
+  for (int i = 1; i <= colours; ++i) {
+    const std::string line = vantrelo_icon[i];
+    const std::string value = line.substr(line.rfind(' ') + 1);
+    palette[line.substr(0, static_cast<std::size_t>(perPixel))] =
+        value == "None" ? kTransparent : static_cast<COLORREF>(std::stoul(value.substr(1), nullptr, 16));
+  }
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < height; ++y) {
+    const std::string row = vantrelo_icon[1 + colours + y];
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(
+          palette.at(row.substr(static_cast<std::size_t>(x * perPixel), static_cast<std::size_t>(perPixel))));
+  }
+  return pixels;
+}
+
+// An icon drawn at 16 x 16 over a colour the picture does not use, pixel by
+// pixel (kTransparent where that colour shows through).
+std::vector<COLORREF> DrawnPixels(HICON icon) {
+  constexpr COLORREF kBackground = 0x00FF00FF;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 16;
+  info.bmiHeader.biHeight = -16;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(dc, bitmap);
+  auto* pixels = static_cast<DWORD*>(bits);
+  std::fill(pixels, pixels + 256, kBackground);
+  DrawIconEx(dc, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  std::vector<COLORREF> drawn;
+  for (int i = 0; i < 256; ++i) {
+    const DWORD rgb = pixels[i] & 0xFFFFFF;
+    drawn.push_back(rgb == kBackground ? kTransparent : rgb);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return drawn;
+}
+
+// The window's small icon (its caption and the task bar) is the picture
+// itself; its large one exists. Both come from the resource the executable
+// carries.
+TEST_F(Win32Window, WindowIconIsTheProgramsPicture) {
+  const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(w.Window(), GCLP_HICONSM));
+  ASSERT_NE(small, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(small, &info));
+  BITMAP colour{};
+  GetObjectW(info.hbmColor, sizeof colour, &colour);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  EXPECT_EQ(colour.bmWidth, 16);
+  EXPECT_EQ(colour.bmHeight, 16);
+  EXPECT_EQ(DrawnPixels(small), PicturePixels());
+  EXPECT_NE(GetClassLongPtrW(w.Window(), GCLP_HICON), 0U);
+  EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), L"MAINICON", MAKEINTRESOURCEW(14)), nullptr)
+      << "an icon group named MAINICON";
 }
 
 // --- the question and the stop box -----------------------------------------------

@@ -1,6 +1,6 @@
-// Prints the client size of the running program's window and the class and
-// text of each of its controls, one a line, in UTF-8, with " (hidden)" after
-// a control that is not shown: what the smoke test reads back from the real
+// Prints the client size of the running program's window, whether its
+// executable carries its icon group MAINICON, and the class and text of each of its controls, one a line, in
+// UTF-8, with " (hidden)" after a control that is not shown: what the smoke test reads back from the real
 // vantrelo.exe.
 #include <windows.h>
 
@@ -35,6 +35,17 @@ int main() {
   RECT client;
   GetClientRect(window, &client);
   std::printf("client %ldx%ld\n", client.right, client.bottom);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  wchar_t path[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  const bool named = handle && QueryFullProcessImageNameW(handle, 0, path, &length);
+  if (handle) CloseHandle(handle);
+  const HMODULE image = named ? LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
+  std::printf("icon %s\n",
+              image && FindResourceW(image, L"MAINICON", MAKEINTRESOURCEW(14)) ? "MAINICON" : "none");
+  if (image) FreeLibrary(image);
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t className[32] = {};
     GetClassNameW(child, className, 32);
