@@ -29,6 +29,11 @@ wm=$!
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the wine prefix (once)..."
   wineboot -i >/dev/null 2>&1
+  # Wine's interface font (Tahoma) has no Japanese. A Windows of any language
+  # links its interface font to Japanese faces; so does this prefix, so that
+  # the system's own boxes (the question) show their Japanese.
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+    /v Tahoma /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic' /f >/dev/null 2>&1
   wineserver -w
 fi
 

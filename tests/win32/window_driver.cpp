@@ -68,7 +68,14 @@ void Inspect(::HWND box, MessageBoxSeen& seen) {
       if (!IsWindowVisible(child)) continue;
       RECT r;
       GetWindowRect(child, &r);
-      buttons.push_back({r.left, Utf8(WindowTextOf(child))});
+      std::wstring caption = WindowTextOf(child);
+      buttons.push_back({r.left, Utf8(caption)});
+      caption.erase(std::remove(caption.begin(), caption.end(), L'&'), caption.end());
+      RECT inside;
+      GetClientRect(child, &inside);
+      InflateRect(&inside, -3, -3);  // the bevel and the focus frame
+      if (ExtentInFont(child, caption).cx > inside.right - inside.left)
+        seen.captionsClipped.push_back(Utf8(WindowTextOf(child)));
     } else if ((kind == L"Static" || kind == L"STATIC") && (style & SS_TYPEMASK) == SS_ICON) {
       const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
       seen.questionIcon = icon && icon == LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_QUESTION));
@@ -126,6 +133,17 @@ void CALLBACK AnswerWhenShown(::HWND, UINT, UINT_PTR timer, DWORD) {
 
 std::string Utf8(const std::wstring& text) { return platform::win32::FromWide(text).Utf8(); }
 std::wstring WindowTextOf(::HWND window) { return platform::win32::WindowText(window); }
+
+SIZE ExtentInFont(::HWND control, const std::wstring& text) {
+  const HDC dc = GetDC(control);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return extent;
+}
 
 void SendKey(WORD key, bool up) {
   INPUT input{};

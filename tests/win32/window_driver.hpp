@@ -22,6 +22,8 @@ struct MessageBoxSeen {
   std::vector<std::string> buttonsLeftToRight;
   bool questionIcon = false;
   bool stopIcon = false;
+  // Buttons whose drawn caption is wider than the inside of their bevel.
+  std::vector<std::string> captionsClipped;
 };
 
 class WindowDriver {
@@ -86,6 +88,8 @@ class WindowDriver {
 
 std::string Utf8(const std::wstring& text);
 std::wstring WindowTextOf(::HWND window);
+// The width and height a text takes in a control's font.
+SIZE ExtentInFont(::HWND control, const std::wstring& text);
 void SendKey(WORD key, bool up);
 
 }  // namespace win32_test

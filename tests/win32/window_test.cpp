@@ -15,6 +15,7 @@
 
 namespace {
 
+using win32_test::ExtentInFont;
 using win32_test::MessageBoxSeen;
 using win32_test::WindowDriver;
 
@@ -114,17 +115,6 @@ TEST_F(Win32Window, CountBoxesAreRightAligned) {
 // --- every text fits its box ------------------------------------------------------
 
 // The text's width and height in the control's own font, as the system measures it.
-SIZE ExtentInFont(::HWND control, const std::wstring& text) {
-  const HDC dc = GetDC(control);
-  const HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, previous);
-  ReleaseDC(control, dc);
-  return extent;
-}
-
 // The part of a control the system draws its text in: an edit box's
 // formatting rectangle; a push button inside its bevel and focus frame; a
 // check box beside its square and the gap the system leaves after it (half
@@ -545,6 +535,7 @@ TEST_F(Win32Window, ResetAsksAndNoChangesNothing) {
   EXPECT_EQ(seen.text, "値をリセットしますか？");
   EXPECT_TRUE(seen.questionIcon);
   EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));
+  EXPECT_EQ(seen.captionsClipped, std::vector<std::string>{}) << "each caption fits its button";
   ExpectDisplay("2", "1", "66.7%");
   EXPECT_EQ(GetForegroundWindow(), w.Window());
   EXPECT_EQ(w.FocusName(), "Button7") << "the focus comes back where it was";
