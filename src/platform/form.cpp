@@ -1,7 +1,9 @@
 #include "platform/form.hpp"
 
-// What a window does the same way over every toolkit: finding its controls
-// and the order Tab walks them in.
+#include "platform/application.hpp"
+
+// What a window does the same way over every toolkit: finding its controls,
+// the order Tab walks them in, the button a mnemonic clicks, and OnDestroy.
 
 #include <algorithm>
 
@@ -20,6 +22,20 @@ std::vector<TControl*> TForm::TabStops() const {
   std::stable_sort(stops.begin(), stops.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
   return stops;
+}
+
+TButton* TForm::ButtonWithMnemonic(char letter) const {
+  for (const auto& control : controls_) {
+    auto* button = dynamic_cast<TButton*>(control.get());
+    if (button && button->Mnemonic() == letter && button->Enabled && button->Visible) return button;
+  }
+  return nullptr;
+}
+
+void TForm::BeforeDestruction() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) CallHandler([this] { OnDestroy(this); });
 }
 
 }  // namespace platform

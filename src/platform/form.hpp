@@ -62,6 +62,8 @@ class TForm : public TControl {
   TControl* FindControl(const void* native) const;
   // The controls that Tab stops on, in tab order.
   std::vector<TControl*> TabStops() const;
+  // The button that is on and shown whose caption marks this letter, or nullptr.
+  TButton* ButtonWithMnemonic(char letter) const;
 
   void Show();
   void Close();

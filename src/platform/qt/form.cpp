@@ -42,12 +42,6 @@ TForm::~TForm() {
   delete Widget(this);
 }
 
-void TForm::BeforeDestruction() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  if (OnDestroy) CallHandler([this] { OnDestroy(this); });
-}
-
 void TForm::SetClientSize(int width, int height) {
   Widget(this)->resize(width, height);
   ApplyWindowFlags();

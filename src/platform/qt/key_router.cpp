@@ -20,14 +20,6 @@ bool IsFirstDelivery(const QWidget& receiver, const FormWidget& window) {
   return &receiver == (focus ? focus : &window);
 }
 
-TButton* ButtonWithMnemonic(const TForm& form, char letter) {
-  for (const auto& control : form.Controls()) {
-    auto* button = dynamic_cast<TButton*>(control.get());
-    if (button && button->Mnemonic() == letter && button->Enabled && button->Visible) return button;
-  }
-  return nullptr;
-}
-
 char LetterOf(const QKeyEvent& event) {
   const int key = event.key();
   return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char>(key) : '\0';
@@ -46,7 +38,7 @@ bool RouteKeyDown(TForm& form, QWidget& receiver, const QKeyEvent& event) {
   const bool ctrl = mods & (Qt::ControlModifier | Qt::MetaModifier);
   const bool takesCharacters = qobject_cast<QLineEdit*>(&receiver) != nullptr;
   if (const char letter = LetterOf(event); letter && !ctrl && (alt || !takesCharacters)) {
-    if (TButton* button = ButtonWithMnemonic(form, letter)) {
+    if (TButton* button = form.ButtonWithMnemonic(letter)) {
       static_cast<QPushButton*>(Widget(button))->click();
       return true;
     }

@@ -123,17 +123,19 @@ TControl::TControl(TForm* owner, std::string name, void* native)
       font_(Font),
       color_(clBtnFace) {
   const ::HWND window = WindowOf(this);
+  // Later controls lie above earlier ones (nullptr: the top). Done before the
+  // control is taken over, so that the messages it sends reach the system's
+  // own procedure.
+  if (owner) SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Binding binding;
   binding.control = this;
   binding.form = owner;
-  if (owner) {
-    binding.original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
-    // Later controls lie above earlier ones (nullptr: the top).
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
   binding.createdStyle = GetWindowLongW(window, GWL_STYLE);
   win32::Bind(window, std::move(binding));
+  // Bound first: the procedure finds its binding from the first message on.
+  if (owner)
+    BindingOf(window)->original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
   if (owner) Font->Assign(*owner->Font);
 }
 

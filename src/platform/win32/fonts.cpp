@@ -67,10 +67,13 @@ HFONT CreateFontFor(const TFont& font, FontUse use) {
   logical.lfQuality = DEFAULT_QUALITY;
   logical.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   const std::wstring face = Wide(font.Name);
-  if (!IsJapaneseSystemFace(font.Name.get().Utf8()) || Installed(face)) return CreateFace(logical, face);
-
   const StandInFace standIn = StandInFor(use);
-  const std::wstring standInName(standIn.name, standIn.name + std::char_traits<char>::length(standIn.name));
+  const std::wstring standInName = Wide(standIn.name);
+  // Without the stand-in either (a Windows without its Japanese fonts), the
+  // system's own font mapping picks a face for the character set.
+  if (!IsJapaneseSystemFace(font.Name.get().Utf8()) || Installed(face) || !Installed(standInName))
+    return CreateFace(logical, face);
+
   const HFONT natural = CreateFace(logical, standInName);
   if (standIn.widthPercent == 100) return natural;
   logical.lfWidth = MulDiv(AverageWidth(natural), standIn.widthPercent, 100);

@@ -136,12 +136,6 @@ TForm::~TForm() {
   if (IsWindow(window)) DestroyWindow(window);
 }
 
-void TForm::BeforeDestruction() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  if (OnDestroy) CallHandler([this] { OnDestroy(this); });
-}
-
 void TForm::SetClientSize(int width, int height) {
   const ::HWND window = WindowOf(this);
   RECT bounds{0, 0, win32::Scaled(width), win32::Scaled(height)};

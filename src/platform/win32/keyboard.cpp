@@ -13,14 +13,6 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 
 bool CanTakeFocus(const TControl& control) { return control.Enabled && control.Visible; }
 
-TButton* ButtonWithMnemonic(const TForm& form, char letter) {
-  for (const auto& control : form.Controls()) {
-    auto* button = dynamic_cast<TButton*>(control.get());
-    if (button && button->Mnemonic() == letter && button->Enabled && button->Visible) return button;
-  }
-  return nullptr;
-}
-
 bool IsButtonLike(const TControl* control) {
   return dynamic_cast<const TButton*>(control) || dynamic_cast<const TCheckBox*>(control);
 }
@@ -87,7 +79,7 @@ bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
   const bool ctrl = shift.Contains(ssCtrl);
   const bool takesCharacters = dynamic_cast<TEdit*>(focused) != nullptr;
   if (key >= 'A' && key <= 'Z' && !ctrl && (alt || !takesCharacters)) {
-    if (TButton* button = ButtonWithMnemonic(form, static_cast<char>(key))) {
+    if (TButton* button = form.ButtonWithMnemonic(static_cast<char>(key))) {
       Click(*button);
       return true;
     }

@@ -12,6 +12,10 @@
 
 // The application object's MessageBox is the layer's, not a macro for MessageBoxW.
 #undef MessageBox
+// The layer's HWND_TOPMOST and HWND_NOTOPMOST are its own constants (its HWND
+// is a control); the system's values are spelled out where they are passed on.
+#undef HWND_TOPMOST
+#undef HWND_NOTOPMOST
 
 #include <string>
 

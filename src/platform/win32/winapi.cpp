@@ -19,10 +19,10 @@ LONG SetWindowLongA(HWND window, int index, LONG value) {
 bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
   if (!window) return false;
   ::HWND after = nullptr;
-  if (insertAfter == HWND_TOPMOST)
-    after = reinterpret_cast<::HWND>(-1);
-  else if (insertAfter == HWND_NOTOPMOST)
-    after = reinterpret_cast<::HWND>(-2);
+  if (insertAfter == platform::HWND_TOPMOST)
+    after = reinterpret_cast<::HWND>(-1);  // the system's HWND_TOPMOST
+  else if (insertAfter == platform::HWND_NOTOPMOST)
+    after = reinterpret_cast<::HWND>(-2);  // the system's HWND_NOTOPMOST
   else if (insertAfter)
     after = win32::WindowOf(insertAfter);
   return ::SetWindowPos(win32::WindowOf(window), after, x, y, width, height, flags) != FALSE;
