@@ -105,8 +105,10 @@ within "unticking left the window on top" not_above
 xdotool mousemove 1010 750
 within "the window did not settle" settled
 snapshot unrecorded
-xdotool windowactivate --sync "$window" key alt+s shift+Tab shift+Tab
+xdotool windowactivate --sync "$window" key alt+s
 within "Alt+S recorded nothing" settled_and_not unrecorded
+xdotool key shift+Tab shift+Tab
+within "the window did not settle" settled
 snapshot before
 question() {
   box=$(xdotool search --onlyvisible --name "^Vantrelo\$" 2>/dev/null | grep -vx "$window" | head -n 1) || true
@@ -132,9 +134,14 @@ within "Y did not answer the question" gone "$box"
 within "the window looks the same after Yes" settled_and_not before
 
 # Close in the editing mode: no prompt, exit code 0.
+# The focus is on Reset since the question: Tab moves it to Edit values,
+# whose Space must change the screen beyond that. (By keyboard, since a
+# caret blinking in a box would change the screen by itself.)
+xdotool windowactivate --sync "$window" key Tab
+within "the window did not settle" settled
 snapshot counting
-xdotool mousemove --window "$window" 57 38 click --repeat 2 --delay 80 1
-within "a double-click did not start editing" settled_and_not counting
+xdotool key space
+within "Space on Edit values did not start editing" settled_and_not counting
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
 timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "the program did not exit after closing"
