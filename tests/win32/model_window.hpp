@@ -7,7 +7,6 @@
 // paste) and is read back from the system's controls to be compared with
 // the model.
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,7 +43,7 @@ class ModelWindow {
   static constexpr model::EditBoxRules kBoxRules = model::kSystemEditBox;
 
   // Each window starts, as the model does, on an empty clipboard.
-  ModelWindow() { EmptyTheClipboard(); }
+  ModelWindow() { w_.SetClipboard(L""); }
   ~ModelWindow() { w_.StopAnswering(); }
   ModelWindow(const ModelWindow&) = delete;
   ModelWindow& operator=(const ModelWindow&) = delete;
@@ -174,31 +173,12 @@ class ModelWindow {
   // The box's context menu: select all, then paste. Its paste is there only
   // while the clipboard holds text, and a box that is off has no menu.
   void PasteWithMenu(const char* box, const std::u16string& text) {
-    if (OpenClipboard(w_.Window())) {
-      EmptyClipboard();
-      if (!text.empty()) {
-        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        auto* units = static_cast<wchar_t*>(GlobalLock(memory));
-        std::copy(text.begin(), text.end(), units);
-        units[text.size()] = L'\0';
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-      }
-      CloseClipboard();
-    }
+    w_.SetClipboard(std::wstring(text.begin(), text.end()));
     const ::HWND edit = w_.Control(box);
     if (!IsWindowEnabled(edit)) return;
     SendMessageW(edit, EM_SETSEL, 0, -1);
     if (IsClipboardFormatAvailable(CF_UNICODETEXT)) SendMessageW(edit, WM_PASTE, 0, 0);
     WindowDriver::Pump();
-  }
-
-  void EmptyTheClipboard() const {
-    if (OpenClipboard(w_.Window())) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
   }
 
   // The colour the window gives the system to paint the box's background

@@ -1,5 +1,7 @@
 #include "window_driver.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,7 +26,7 @@ DWORD NextClickTime(DWORD gap) {
 struct PendingAnswer {
   std::string answer;
   MessageBoxSeen* seen = nullptr;
-  WORD keyFirst = 0;
+  std::function<void(::HWND)> tryFirst;
   bool active = false;
   // Answering every box rather than the next one.
   std::vector<MessageBoxSeen>* everySeen = nullptr;
@@ -33,6 +35,15 @@ struct PendingAnswer {
 };
 PendingAnswer gPending;
 UINT_PTR gEveryTimer = 0;
+
+void SendKey(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
 
 ::HWND FindMessageBox() {
   ::HWND found = nullptr;
@@ -105,11 +116,10 @@ void CALLBACK AnswerWhenShown(::HWND, UINT, UINT_PTR timer, DWORD) {
     gPending.active = false;
   }
   if (gPending.seen) Inspect(box, *gPending.seen);
-  if (gPending.keyFirst) {
-    SendKey(gPending.keyFirst, false);
-    SendKey(gPending.keyFirst, true);
+  if (gPending.tryFirst) {
+    gPending.tryFirst(box);
     WindowDriver::Pump();
-    if (gPending.seen && !IsWindow(box)) gPending.seen->buttonsLeftToRight.push_back("(closed by the key)");
+    if (gPending.seen && !IsWindow(box)) gPending.seen->buttonsLeftToRight.push_back("(closed by the input)");
     if (!IsWindow(box)) return;
   }
   for (::HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -145,13 +155,11 @@ SIZE ExtentInFont(::HWND control, const std::wstring& text) {
   return extent;
 }
 
-void SendKey(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
+void SendKeys(WORD key, const std::vector<WORD>& modifiers) {
+  for (WORD m : modifiers) SendKey(m, false);
+  SendKey(key, false);
+  SendKey(key, true);
+  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) SendKey(*m, true);
 }
 
 void WindowDriver::Pump() {
@@ -185,6 +193,10 @@ WindowDriver::WindowDriver() {
 }
 
 WindowDriver::~WindowDriver() {
+  // An answer set up for a box that never showed would otherwise wait for
+  // the next test's box.
+  if (gPending.active && !gPending.every) ADD_FAILURE() << "an expected message box never showed";
+  StopAnswering();
   platform::Application->DestroyForms();
   Form1 = nullptr;
   Pump();
@@ -230,10 +242,7 @@ int WindowDriver::Height(const char* name) const {
 }
 
 void WindowDriver::Key(WORD key, std::vector<WORD> modifiers) {
-  for (WORD m : modifiers) SendKey(m, false);
-  SendKey(key, false);
-  SendKey(key, true);
-  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) SendKey(*m, true);
+  SendKeys(key, modifiers);
   Pump();
 }
 
@@ -297,28 +306,29 @@ void WindowDriver::Focus(const char* name) {
   for (int step = 0; step < 16 && FocusName() != wanted; ++step) Key(VK_TAB);
 }
 
-void WindowDriver::PasteOver(const char* box, const std::wstring& text) {
-  if (OpenClipboard(Window())) {
-    EmptyClipboard();
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+void WindowDriver::SetClipboard(const std::wstring& text) const {
+  if (!OpenClipboard(Window())) return;
+  EmptyClipboard();
+  if (!text.empty()) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
     GlobalUnlock(memory);
     SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
   }
+  CloseClipboard();
+}
+
+void WindowDriver::PasteOver(const char* box, const std::wstring& text) {
+  SetClipboard(text);
   SendMessageW(Control(box), EM_SETSEL, 0, -1);
   SendMessageW(Control(box), WM_PASTE, 0, 0);
   Pump();
 }
 
-std::pair<int, int> WindowDriver::Selection(const char* box) const {
-  DWORD start = 0, end = 0;
-  SendMessageW(Control(box), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  return {static_cast<int>(start), static_cast<int>(end)};
-}
-
-void WindowDriver::AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen, WORD keyFirst) {
-  gPending = {answer, seen, keyFirst, true};
+void WindowDriver::AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen,
+                                        std::function<void(::HWND)> tryFirst) {
+  gPending = {answer, seen, std::move(tryFirst), true};
   SetTimer(nullptr, 0, 20, AnswerWhenShown);
 }
 

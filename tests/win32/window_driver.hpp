@@ -61,16 +61,17 @@ class WindowDriver {
   void DoubleClick(const char* name);
   // Gives a control the focus: a click where that gives focus, else Tab.
   void Focus(const char* name);
+  // Puts text on the clipboard (an empty text: nothing) as Unicode text.
+  void SetClipboard(const std::wstring& text) const;
   // Puts text on the clipboard and pastes it over the whole box (select
   // all, paste: what the box's context menu does).
   void PasteOver(const char* box, const std::wstring& text);
-  // The caret and selection of a box (character positions).
-  std::pair<int, int> Selection(const char* box) const;
 
   // Answers the next message box with the button whose caption starts with
-  // `answer`, by a click on it; or by a key when `key` is not 0 (the box is
-  // then expected to stay open, and is answered by `answer` after it).
-  void AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen = nullptr, WORD keyFirst = 0);
+  // `answer`, by a click on it. `tryFirst`, when given, is input sent to the
+  // box before that which should leave it open (noted in `seen` if it does not).
+  void AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen = nullptr,
+                            std::function<void(::HWND box)> tryFirst = {});
 
   // Answers every message box that shows, until StopAnswering, with the
   // button whose caption starts with `answer`, noting each in `seen`.
@@ -90,6 +91,7 @@ std::string Utf8(const std::wstring& text);
 std::wstring WindowTextOf(::HWND window);
 // The width and height a text takes in a control's font.
 SIZE ExtentInFont(::HWND control, const std::wstring& text);
-void SendKey(WORD key, bool up);
+// A key pressed and released with its modifiers held, through SendInput.
+void SendKeys(WORD key, const std::vector<WORD>& modifiers);
 
 }  // namespace win32_test

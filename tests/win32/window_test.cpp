@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -278,6 +279,7 @@ TEST_F(Win32Window, EditingTakesDigitsOnlyNineAtMost) {
   EXPECT_EQ(w.Text("Edit1"), "123456789");
   w.Key(VK_BACK);
   EXPECT_EQ(w.Text("Edit1"), "12345678");
+  w.SetClipboard(L"9");
   w.Key('V', {VK_CONTROL});
   EXPECT_EQ(w.Text("Edit1"), "12345678") << "Ctrl+V arrives as 0x16 and is discarded";
   w.Click("Button5");
@@ -441,11 +443,11 @@ TEST_F(Win32Window, CheckBoxKeepsTheWindowOnTop) {
   EXPECT_TRUE(w.Checked());
   EXPECT_TRUE(w.OnTop());
   w.Key(VK_SPACE);
+  EXPECT_FALSE(w.Checked());
   EXPECT_FALSE(w.OnTop());
   RECT after;
   GetWindowRect(w.Window(), &after);
-  EXPECT_EQ(before.left, after.left);
-  EXPECT_EQ(before.bottom - before.top, after.bottom - after.top);
+  EXPECT_TRUE(EqualRect(&before, &after)) << "the window neither moves nor changes size";
 }
 
 // --- the icon ----------------------------------------------------------------------
@@ -504,8 +506,8 @@ std::vector<COLORREF> DrawnPixels(HICON icon) {
 }
 
 // The window's small icon (its caption and the task bar) is the picture
-// itself; its large one exists. Both come from the resource the executable
-// carries.
+// itself; its large one exists. (That vantrelo.exe carries the icon is the
+// smoke test's to check.)
 TEST_F(Win32Window, WindowIconIsTheProgramsPicture) {
   const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(w.Window(), GCLP_HICONSM));
   ASSERT_NE(small, nullptr);
@@ -519,8 +521,6 @@ TEST_F(Win32Window, WindowIconIsTheProgramsPicture) {
   EXPECT_EQ(colour.bmHeight, 16);
   EXPECT_EQ(DrawnPixels(small), PicturePixels());
   EXPECT_NE(GetClassLongPtrW(w.Window(), GCLP_HICON), 0U);
-  EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), L"MAINICON", MAKEINTRESOURCEW(14)), nullptr)
-      << "an icon group named MAINICON";
 }
 
 // --- the question and the stop box -----------------------------------------------
@@ -551,27 +551,43 @@ TEST_F(Win32Window, ResetYesGivesTheStartDisplay) {
   EXPECT_FALSE(w.Enabled("Button4"));
 }
 
-TEST_F(Win32Window, EscapeAndTheCloseBoxDoNotAnswerTheQuestion) {
+// What must not answer the question: Escape, Alt+F4 and the close box (its
+// click asks the box to close as SC_CLOSE).
+struct NoAnswer {
+  const char* name;
+  std::function<void(::HWND)> input;
+};
+
+const NoAnswer kNoAnswers[] = {
+    {"Escape", [](::HWND) { win32_test::SendKeys(VK_ESCAPE, {}); }},
+    {"AltF4", [](::HWND) { win32_test::SendKeys(VK_F4, {VK_MENU}); }},
+    {"CloseBox", [](::HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+};
+
+class QuestionStaysOpen : public Win32Window, public ::testing::WithParamInterface<NoAnswer> {};
+
+TEST_P(QuestionStaysOpen, Under) {
   Record(1, 0);
-  for (const WORD key : {static_cast<WORD>(VK_ESCAPE), static_cast<WORD>('C')}) {
-    MessageBoxSeen seen;
-    w.AnswerNextMessageBox("はい", &seen, key);
-    w.Focus("Button7");
-    w.Key(VK_RETURN);
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.buttonsLeftToRight.size(), 2u) << "the key " << key << " closed the box";
-    ExpectDisplay("0", "0", "");
-    Record(1, 0);
-  }
+  MessageBoxSeen seen;
+  w.AnswerNextMessageBox("はい", &seen, GetParam().input);
+  w.Focus("Button7");
+  w.Key(VK_RETURN);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.buttonsLeftToRight.size(), 2u) << GetParam().name << " closed the box";
+  ExpectDisplay("0", "0", "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, QuestionStaysOpen, ::testing::ValuesIn(kNoAnswers), RowName());
+
 TEST_F(Win32Window, ExceptionsShowAStopBoxWithOk) {
-  platform::Application->Title = "Vantrelo";
+  // A title other than the window's caption: the box must take the title.
+  platform::Application->Title = "Tally";
   MessageBoxSeen seen;
   w.AnswerNextMessageBox("OK", &seen);
   platform::Application->ShowException(platform::Exception("Bad count"));
+  platform::Application->Title = "Vantrelo";
   ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.caption, "Vantrelo");
+  EXPECT_EQ(seen.caption, "Tally");
   EXPECT_EQ(seen.text, "Bad count.");
   EXPECT_TRUE(seen.stopIcon);
   EXPECT_EQ(seen.buttonsLeftToRight, std::vector<std::string>{"OK"});
