@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,15 @@ Start StartOnce(const std::wstring& program) {
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&before);
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process))
-    return {-1, -1};
-  WaitForInputIdle(process.hProcess, 30000);
+                      &startup, &process)) {
+    std::fwprintf(stderr, L"%ls did not start (error %lu)\n", program.c_str(), GetLastError());
+    std::exit(1);
+  }
+  if (WaitForInputIdle(process.hProcess, 30000) != 0) {
+    std::fwprintf(stderr, L"%ls showed no window within 30 s\n", program.c_str());
+    TerminateProcess(process.hProcess, 1);
+    std::exit(1);
+  }
   QueryPerformanceCounter(&after);
   // Let it settle, then read the peak.
   Sleep(200);

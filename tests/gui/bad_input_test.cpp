@@ -82,8 +82,6 @@ const PasteCase kPasteCases[] = {
     {"NulAlone", WithNul(u"", u""), "3", "60.0%", 18},
 };
 
-void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
-
 class PastedText : public BadInput, public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(PastedText, IsReadByTheCountRules) {

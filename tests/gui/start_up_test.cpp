@@ -7,6 +7,7 @@
 
 #include "app/start_up.hpp"
 #include "message_box_answerer.hpp"
+#include "platform/application.hpp"
 #include "platform/exception.hpp"
 #include "platform/form.hpp"
 
@@ -22,7 +23,12 @@ struct ForeignFailureForm : platform::TForm {
 // Answers the message boxes that start-up shows with OK, noting each.
 class StartUpFailure : public ::testing::Test {
  protected:
-  void SetUp() override { boxes_.AnswerEvery(QStringLiteral("OK")); }
+  void SetUp() override {
+    // Start-up must set the title the boxes show; the suite set it already.
+    platform::Application->Title = "";
+    boxes_.AnswerEvery(QStringLiteral("OK"));
+  }
+  void TearDown() override { platform::Application->Title = "Vantrelo"; }
   std::vector<QString> Texts() const {
     std::vector<QString> texts;
     for (const MessageBoxAnswerer::Seen& seen : boxes_.Shown()) texts.push_back(seen.text);

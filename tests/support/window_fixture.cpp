@@ -22,9 +22,7 @@ QWidget* WindowTest::Control(const char* name) const {
 }
 
 QLineEdit* WindowTest::Edit(const char* name) const { return qobject_cast<QLineEdit*>(Control(name)); }
-QPushButton* WindowTest::Button(const char* name) const { return qobject_cast<QPushButton*>(Control(name)); }
 QCheckBox* WindowTest::CheckBox() const { return qobject_cast<QCheckBox*>(Control("CheckBox1")); }
-QLabel* WindowTest::Label() const { return qobject_cast<QLabel*>(Control("Label1")); }
 
 std::string WindowTest::Text(const char* name) const {
   QWidget* widget = Control(name);

@@ -28,9 +28,7 @@ class WindowTest : public ::testing::Test {
   QWidget* Window() const;
   QWidget* Control(const char* name) const;
   QLineEdit* Edit(const char* name) const;
-  QPushButton* Button(const char* name) const;
   QCheckBox* CheckBox() const;
-  QLabel* Label() const;
 
   std::string Text(const char* name) const;  // edit text, or button/label caption
   bool Enabled(const char* name) const { return Control(name)->isEnabled(); }

@@ -39,8 +39,11 @@ fi
 
 if [ "$mode" = "--bench" ]; then
   cd "$build"
-  wine bench/windows/start_bench.exe 'bin\vantrelo.exe' 'bench\windows\bench_raw_window.exe' | tr -d '\r'
-  exit 0
+  out="$build/bench.log"
+  wine bench/windows/start_bench.exe 'bin\vantrelo.exe' 'bench\windows\bench_raw_window.exe' >"$out" &&
+    code=0 || code=$?
+  tr -d '\r' <"$out"
+  exit "$code"
 fi
 if [ "$mode" = "--model-check" ]; then
   shift 2
