@@ -22,8 +22,7 @@ void FocusControl(TForm& form, ::HWND window) {
   SetFocus(window);
 }
 
-}  // namespace
-
+// The modifier keys held now.
 TShiftState ShiftNow() {
   TShiftState state;
   if (Held(VK_SHIFT)) state.Include(ssShift);
@@ -32,16 +31,8 @@ TShiftState ShiftNow() {
   return state;
 }
 
-void Click(TControl& control) {
-  if (control.OnClick) CallHandler([&control] { control.OnClick(&control); });
-}
-
-void DropTypedCharacter(::HWND window) {
-  MSG message;
-  while (PeekMessageW(&message, window, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
-  }
-}
-
+// Moves the focus to the next (or previous) enabled, visible tab stop; to
+// the window itself when there is none.
 void WalkTabOrder(TForm& form, TControl* from, bool forward) {
   std::vector<TControl*> stops = form.TabStops();
   if (!forward) std::reverse(stops.begin(), stops.end());
@@ -58,12 +49,24 @@ void WalkTabOrder(TForm& form, TControl* from, bool forward) {
   FocusControl(form, WindowOf(&form));
 }
 
+}  // namespace
+
+void Click(TControl& control) {
+  if (control.OnClick) CallHandler([&control] { control.OnClick(&control); });
+}
+
 void FocusWindowInstead(::HWND control) {
   const ::HWND window = GetParent(control);
   if (!window) return;
   Binding* binding = BindingOf(window);
   if (binding && binding->lastFocus == control) binding->lastFocus = window;
   if (GetFocus() == control) SetFocus(window);
+}
+
+void DropTypedCharacter(::HWND window) {
+  MSG message;
+  while (PeekMessageW(&message, window, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
+  }
 }
 
 bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {

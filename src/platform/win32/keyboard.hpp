@@ -24,15 +24,8 @@ bool RouteKeyDown(TForm& form, TControl* focused, WORD key);
 // Throws away the character that a taken key-down has already queued.
 void DropTypedCharacter(::HWND window);
 
-// The modifier keys held now.
-TShiftState ShiftNow();
-
 // Runs the control's OnClick.
 void Click(TControl& control);
-
-// Moves the focus to the next (or previous) enabled, visible tab stop; to the
-// window itself when there is none.
-void WalkTabOrder(TForm& form, TControl* from, bool forward);
 
 // The focus leaves a control that is being disabled or hidden for its window.
 void FocusWindowInstead(::HWND control);
