@@ -65,7 +65,8 @@ if "$here/smoke.sh" "$build"; then passed=$((passed + 1)); else failed=$((failed
 # Each program runs once, all its tests in one wine process: ctest would
 # start wine once per test, some seconds each.
 for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
-  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_model_check; do
+  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_executable_tests \
+  tests/win32/vantrelo_win32_model_check; do
   echo "--- $program"
   # (set -e would end the braces before the code is noted)
   { wine "$build/$program.exe" --gtest_brief=1 && echo 0 >"$log.code" || echo "$?" >"$log.code"; } |

@@ -3,6 +3,8 @@
 #include "platform/win32/message_box.hpp"
 #include "platform/win32/native.hpp"
 
+#include <commctrl.h>
+
 namespace platform {
 
 TApplication::TApplication()
@@ -10,8 +12,15 @@ TApplication::TApplication()
 
 TApplication::~TApplication() = default;
 
-// The system's controls need no set-up; the window class is registered with the first window.
-void TApplication::Initialize() {}
+// The themed controls of Common Controls 6 (which the program's manifest
+// asks for) are registered before the first window; the window class is
+// registered with the first window.
+void TApplication::Initialize() {
+  INITCOMMONCONTROLSEX classes{};
+  classes.dwSize = sizeof classes;
+  classes.dwICC = ICC_STANDARD_CLASSES;
+  if (!InitCommonControlsEx(&classes)) throw Exception("The system's common controls could not be set up");
+}
 
 void TApplication::Run() {
   if (TForm* main = MainForm()) {

@@ -21,6 +21,12 @@ struct Binding {
   String accessibleName;
   // A form's: where the focus goes back to when the window is activated.
   ::HWND lastFocus = nullptr;
+  // A form's: the density of its screen, in dots per inch.
+  int dotsPerInch = 0;
+  // Where the window's definition puts the control, or the form's client
+  // size (right, bottom), at 96 dots per inch: laid out again at another.
+  RECT designBounds{};
+  bool placed = false;
   // An edit box's: the first half of a character typed as a surrogate pair.
   wchar_t pendingHighSurrogate = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/application.hpp"
 #include "platform/form.hpp"
 #include "platform/win32/bindings.hpp"
+#include "platform/win32/dpi.hpp"
 #include "platform/win32/fonts.hpp"
 #include "platform/win32/keyboard.hpp"
 #include "platform/win32/typed_character.hpp"
@@ -146,8 +147,13 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  MoveWindow(WindowOf(this), win32::Scaled(left), win32::Scaled(top), win32::Scaled(width),
-             win32::Scaled(height), TRUE);
+  const ::HWND window = WindowOf(this);
+  if (Binding* binding = BindingOf(window)) {
+    binding->designBounds = {left, top, left + width, top + height};
+    binding->placed = true;
+  }
+  MoveWindow(window, win32::Scaled(window, left), win32::Scaled(window, top), win32::Scaled(window, width),
+             win32::Scaled(window, height), TRUE);
 }
 
 void TControl::ApplyFont() {
@@ -155,8 +161,8 @@ void TControl::ApplyFont() {
   Binding* binding = BindingOf(window);
   if (!binding) return;
   const HFONT previous = binding->font;
-  binding->font =
-      win32::CreateFontFor(*Font, dynamic_cast<TEdit*>(this) ? FontUse::EditBox : FontUse::Caption);
+  binding->font = win32::CreateFontFor(
+      *Font, dynamic_cast<TEdit*>(this) ? FontUse::EditBox : FontUse::Caption, win32::DotsPerInch(window));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(binding->font), TRUE);
   if (previous) DeleteObject(previous);
   if (dynamic_cast<TLabel*>(this) && Visible) FitLabel(this);
@@ -221,7 +227,7 @@ void TEdit::ApplyFont() {
   RECT bounds;
   GetWindowRect(window, &bounds);
   SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left,
-               win32::Scaled(Font->PixelHeight() + kEditBorderPixels),
+               win32::Scaled(window, Font->PixelHeight() + kEditBorderPixels),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -47,19 +47,9 @@ int AverageWidth(HFONT font) {
 
 }  // namespace
 
-int Scaled(int designPixels) {
-  static const int dotsPerInch = [] {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-  }();
-  return MulDiv(designPixels, dotsPerInch, 96);
-}
-
-HFONT CreateFontFor(const TFont& font, FontUse use) {
+HFONT CreateFontFor(const TFont& font, FontUse use, int dotsPerInch) {
   LOGFONTW logical{};
-  logical.lfHeight = Scaled(font.Height);
+  logical.lfHeight = MulDiv(font.Height, dotsPerInch, 96);
   logical.lfWeight = font.Bold() ? FW_BOLD : FW_NORMAL;
   logical.lfCharSet = static_cast<BYTE>(font.Charset.get());
   logical.lfOutPrecision = OUT_DEFAULT_PRECIS;

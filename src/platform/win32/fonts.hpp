@@ -5,14 +5,11 @@
 
 namespace platform::win32 {
 
-// Lengths in the window's definition are pixels at 96 dots per inch; the
-// screen may have more.
-int Scaled(int designPixels);
-
-// The system font for a control's font: the face by its name, the character
-// set as given, the height as the character height. A Japanese system face
-// the system lacks gets the face that stands in for it, by what it is for.
-HFONT CreateFontFor(const TFont& font, FontUse use);
+// The system font for a control's font on a screen of that density: the face
+// by its name, the character set as given, the height as the character
+// height. A Japanese system face the system lacks gets the face that stands
+// in for it, by what it is for.
+HFONT CreateFontFor(const TFont& font, FontUse use, int dotsPerInch);
 
 // The width and height the text takes in that font.
 SIZE TextExtent(HFONT font, const std::wstring& text);

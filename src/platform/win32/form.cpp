@@ -2,6 +2,7 @@
 
 #include "platform/application.hpp"
 #include "platform/win32/bindings.hpp"
+#include "platform/win32/dpi.hpp"
 #include "platform/win32/fonts.hpp"
 #include "platform/win32/keyboard.hpp"
 
@@ -76,6 +77,13 @@ LRESULT CALLBACK FormProc(::HWND window, UINT message, WPARAM wParam, LPARAM lPa
       ShowWindow(window, SW_HIDE);
       if (Application->MainForm() == &form) PostQuitMessage(0);
       return 0;
+    case WM_DPICHANGED: {
+      // The system suggests where the window goes on the new screen; its
+      // size is the client area's at the new density.
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      win32::LayOutAgain(form, HIWORD(wParam), {suggested->left, suggested->top});
+      return 0;
+    }
     case WM_NCDESTROY: win32::Unbind(window); break;
     default: break;
   }
@@ -127,6 +135,7 @@ TForm::TForm()
   Binding* binding = BindingOf(WindowOf(this));
   binding->form = this;
   binding->lastFocus = WindowOf(this);
+  binding->dotsPerInch = win32::ScreenDotsPerInch(WindowOf(this));
   ApplyWindowFlags();
 }
 
@@ -136,12 +145,21 @@ TForm::~TForm() {
   if (IsWindow(window)) DestroyWindow(window);
 }
 
+// The frame is measured on the window itself: at a density other than the
+// system's, the system's own reckoning of it is the system's density's.
 void TForm::SetClientSize(int width, int height) {
   const ::HWND window = WindowOf(this);
-  RECT bounds{0, 0, win32::Scaled(width), win32::Scaled(height)};
-  AdjustWindowRectEx(&bounds, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
-  SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+  if (Binding* binding = BindingOf(window)) {
+    binding->designBounds = {0, 0, width, height};
+    binding->placed = true;
+  }
+  RECT frame;
+  RECT client;
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  SetWindowPos(window, nullptr, 0, 0,
+               win32::Scaled(window, width) + (frame.right - frame.left) - client.right,
+               win32::Scaled(window, height) + (frame.bottom - frame.top) - client.bottom,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/dpi.hpp"
 #include "platform/win32/fonts.hpp"
 
 namespace platform::win32 {
@@ -41,7 +42,7 @@ void FitButtonsToCaptions(::HWND box) {
   if (!yes || !no) return;
   const RECT left = BoundsInBox(box, yes);
   const RECT right = BoundsInBox(box, no);
-  const int margin = 2 * Scaled(8);  // bevel, focus frame and a little air on each side
+  const int margin = 2 * Scaled(box, 8);  // bevel, focus frame and a little air on each side
   const int needed = std::max(CaptionWidth(yes), CaptionWidth(no)) + margin;
   const int width = left.right - left.left;
   if (needed <= width) return;

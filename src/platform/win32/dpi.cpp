@@ -1,0 +1,66 @@
+#include "platform/win32/dpi.hpp"
+
+#include "platform/form.hpp"
+#include "platform/win32/bindings.hpp"
+
+namespace platform::win32 {
+namespace {
+
+constexpr int kDesignDotsPerInch = 96;
+
+// The system's density: every window's where the system does not tell each
+// screen's.
+int SystemDotsPerInch() {
+  const HDC screen = GetDC(nullptr);
+  if (!screen) return kDesignDotsPerInch;
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : kDesignDotsPerInch;
+}
+
+}  // namespace
+
+int ScreenDotsPerInch(::HWND window) {
+  // Windows 10 from 1607 on knows each window's screen; earlier ones lack the
+  // function, and the program must start there too.
+  using GetDpiForWindowFunction = UINT(WINAPI*)(::HWND);
+  static const auto getDpiForWindow = [] {
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<GetDpiForWindowFunction>(
+                        reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")))
+                  : nullptr;
+  }();
+  const UINT dpi = getDpiForWindow && window ? getDpiForWindow(window) : 0;
+  return dpi > 0 ? static_cast<int>(dpi) : SystemDotsPerInch();
+}
+
+int DotsPerInch(::HWND window) {
+  if (Binding* binding = BindingOf(window); binding && binding->form)
+    if (Binding* form = BindingOf(WindowOf(binding->form)); form && form->dotsPerInch > 0)
+      return form->dotsPerInch;
+  return ScreenDotsPerInch(GetAncestor(window, GA_ROOT));
+}
+
+int Scaled(::HWND window, int designPixels) {
+  return MulDiv(designPixels, DotsPerInch(window), kDesignDotsPerInch);
+}
+
+void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft) {
+  const ::HWND window = WindowOf(&form);
+  Binding* binding = BindingOf(window);
+  if (!binding) return;
+  binding->dotsPerInch = dotsPerInch;
+  // The same font, made again at the new density.
+  form.Font->Assign(*form.Font);
+  for (const auto& control : form.Controls()) {
+    if (const Binding* placed = BindingOf(WindowOf(control.get())); placed && placed->placed) {
+      const RECT design = placed->designBounds;
+      control->SetBounds(design.left, design.top, design.right - design.left, design.bottom - design.top);
+    }
+    control->Font->Assign(*control->Font);  // an edit box's height follows
+  }
+  if (binding->placed) form.SetClientSize(binding->designBounds.right, binding->designBounds.bottom);
+  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace platform::win32
