@@ -37,6 +37,15 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 
+# The screen's density, as a Windows user sets the scale: the prefix's
+# LogPixels, read by each program as it starts.
+set_density() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  export VANTRELO_TEST_DPI="$1"
+}
+
+set_density 96
+
 if [ "$mode" = "--bench" ]; then
   cd "$build"
   out="$build/bench.log"
@@ -64,12 +73,12 @@ if "$here/smoke.sh" "$build"; then passed=$((passed + 1)); else failed=$((failed
 
 # Each program runs once, all its tests in one wine process: ctest would
 # start wine once per test, some seconds each.
-for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
-  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_executable_tests \
-  tests/win32/vantrelo_win32_model_check; do
-  echo "--- $program"
+run() {
+  program=$1
+  shift
+  echo "--- $program${*:+ $*}"
   # (set -e would end the braces before the code is noted)
-  { wine "$build/$program.exe" --gtest_brief=1 && echo 0 >"$log.code" || echo "$?" >"$log.code"; } |
+  { wine "$build/$program.exe" --gtest_brief=1 "$@" && echo 0 >"$log.code" || echo "$?" >"$log.code"; } |
     tr -d '\r' | tee "$log"
   code=$(cat "$log.code")
   ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$log")
@@ -79,6 +88,20 @@ for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests
   [ "$code" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
   passed=$((passed + ok))
   failed=$((failed + bad))
+}
+
+for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
+  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_executable_tests \
+  tests/win32/vantrelo_win32_model_check; do
+  run "$program"
 done
+# The window at the common scales (100, 125, 150 and 200%): its layout, and
+# every text in its box (at 96 the window's tests above have checked that).
+for dpi in 96 120 144 192; do
+  set_density "$dpi"
+  run tests/win32/vantrelo_win32_dpi_tests
+  [ "$dpi" -eq 96 ] || run tests/win32/vantrelo_win32_tests --gtest_filter='TextFit.*'
+done
+set_density 96
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

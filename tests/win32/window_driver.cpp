@@ -227,7 +227,10 @@ int WindowDriver::FontPoints(const char* name) const {
   LOGFONTW logical{};
   if (!font || !GetObjectW(font, sizeof logical, &logical)) return 0;
   const int pixels = logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
-  return MulDiv(pixels, 72, 96);
+  const HDC screen = GetDC(nullptr);
+  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return MulDiv(pixels, 72, dotsPerInch);
 }
 
 bool WindowDriver::OnTop() const { return (GetWindowLongW(Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }

@@ -44,7 +44,7 @@ class WindowDriver {
   bool Shown(const char* name) const { return IsWindowVisible(Control(name)) != FALSE; }
   // The focused control's name, "Form1" when the focus rests on the window.
   std::string FocusName() const;
-  // The character height of a control's font in points at 96 pixels per inch.
+  // The character height of a control's font in points, at the screen's density.
   int FontPoints(const char* name) const;
   bool OnTop() const;
   bool Checked() const;

@@ -1,0 +1,165 @@
+// The window at the screen's density: run at 96, 120, 144 and 192 dots per
+// inch (the wine prefix's LogPixels, set by run-under-wine.sh, which also
+// names it in VANTRELO_TEST_DPI), every place and size of the window's
+// definition is scaled by DPI/96 and rounded as the system rounds (MulDiv),
+// the count boxes' height follows their font at 18 and at 15 points, and a
+// change of density while the program runs (WM_DPICHANGED, as the system
+// sends it when the window moves to another screen) lays the window out as
+// a start at that density does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/table_rows.hpp"
+#include "window_driver.hpp"
+
+namespace {
+
+using win32_test::WindowDriver;
+
+int SystemDotsPerInch() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int At(int dpi, int designPixels) { return MulDiv(designPixels, dpi, 96); }
+
+// The window's definition at 96 dots per inch. The edit boxes' height is
+// their font's text height plus 8: 32 at 18 points, 28 at 15. Label1 grows
+// to its text (from its designed size, or the size it had when it showed).
+struct Place {
+  const char* name;
+  int left, top, width, height;
+  bool growsToText = false;
+};
+
+const Place kPlaces[] = {
+    {"Label1", 0, 0, 97, 19, true}, {"Edit2", 114, 22, 114, 32},  {"Button1", 10, 57, 104, 37},
+    {"Button2", 114, 57, 104, 37},  {"Edit1", 0, 22, 114, 32},    {"Edit3", 10, 100, 74, 32},
+    {"Button3", 10, 137, 57, 22},   {"Button4", 10, 165, 57, 23}, {"Button7", 178, 165, 45, 23},
+    {"Button8", 97, 165, 75, 23},   {"Button5", 10, 57, 104, 37}, {"Button6", 114, 57, 104, 37},
+    {"CheckBox1", 115, 3, 113, 17},
+};
+
+// Font heights in pixels at 96 dots per inch (character heights).
+struct FontHeight {
+  const char* name;
+  int pixels;
+};
+
+const FontHeight kFonts[] = {
+    {"Label1", 19},  {"Edit2", 24},   {"Button1", 24},   {"Button2", 24}, {"Edit1", 24},
+    {"Edit3", 24},   {"Button3", 12}, {"Button4", 12},   {"Button7", 12}, {"Button8", 12},
+    {"Button5", 24}, {"Button6", 21}, {"CheckBox1", 12},
+};
+
+RECT PlaceInWindow(const WindowDriver& w, const char* name) {
+  RECT r;
+  GetWindowRect(w.Control(name), &r);
+  MapWindowPoints(nullptr, w.Window(), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+int CharacterHeight(const WindowDriver& w, const char* name) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(w.Control(name), WM_GETFONT, 0, 0));
+  LOGFONTW logical{};
+  if (!font || !GetObjectW(font, sizeof logical, &logical)) return 0;
+  return logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
+}
+
+class WindowAtDensity : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(w.Ready()) << "the window did not become active";
+    systemDpi = SystemDotsPerInch();
+    if (const char* named = std::getenv("VANTRELO_TEST_DPI")) {
+      ASSERT_EQ(systemDpi, std::atoi(named)) << "the prefix's LogPixels did not take";
+    }
+  }
+
+  // Every control, the client area and every font where a start at `dpi` puts them.
+  void ExpectLaidOutAt(int dpi) {
+    SCOPED_TRACE("at " + std::to_string(dpi) + " dots per inch");
+    RECT client;
+    GetClientRect(w.Window(), &client);
+    EXPECT_EQ(client.right, At(dpi, 229));
+    EXPECT_EQ(client.bottom, At(dpi, 195));
+    for (const Place& p : kPlaces) {
+      const RECT r = PlaceInWindow(w, p.name);
+      EXPECT_EQ(r.left, At(dpi, p.left)) << p.name;
+      EXPECT_EQ(r.top, At(dpi, p.top)) << p.name;
+      if (p.growsToText) {
+        EXPECT_GE(r.right - r.left, At(dpi, p.width)) << p.name;
+        EXPECT_GE(r.bottom - r.top, At(dpi, p.height)) << p.name;
+      } else {
+        EXPECT_EQ(r.right - r.left, At(dpi, p.width)) << p.name;
+        EXPECT_EQ(r.bottom - r.top, At(dpi, p.height)) << p.name;
+      }
+    }
+    for (const FontHeight& f : kFonts) EXPECT_EQ(CharacterHeight(w, f.name), At(dpi, f.pixels)) << f.name;
+  }
+
+  // Ten digits turn both count boxes to 15 points and back at 18.
+  void ExpectCountBoxesFollowTheirFontAt(int dpi) {
+    SCOPED_TRACE("at " + std::to_string(dpi) + " dots per inch");
+    w.Click("Button8");
+    w.PasteOver("Edit1", L"999999999");
+    w.Click("Button5");
+    w.Key('S', {VK_MENU});
+    ASSERT_EQ(w.Text("Edit1"), "1000000000");
+    for (const char* box : {"Edit1", "Edit2"}) {
+      EXPECT_EQ(CharacterHeight(w, box), At(dpi, 20)) << box;
+      EXPECT_EQ(w.Height(box), At(dpi, 28)) << box;
+      EXPECT_EQ(PlaceInWindow(w, box).top, At(dpi, 22)) << box << ": the top stays";
+    }
+    w.Key('Z', {VK_CONTROL});
+    for (const char* box : {"Edit1", "Edit2"}) {
+      EXPECT_EQ(CharacterHeight(w, box), At(dpi, 24)) << box;
+      EXPECT_EQ(w.Height(box), At(dpi, 32)) << box;
+    }
+  }
+
+  // What the system sends when the window reaches a screen of another
+  // density: the new density and where the window is to go.
+  void MoveToDensity(int dpi) {
+    RECT suggested;
+    GetWindowRect(w.Window(), &suggested);
+    OffsetRect(&suggested, 7, 5);
+    SendMessageW(w.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    // Read before the window manager's own news of earlier moves comes in.
+    RECT now;
+    GetWindowRect(w.Window(), &now);
+    EXPECT_EQ(now.left, suggested.left) << "the suggested place";
+    EXPECT_EQ(now.top, suggested.top) << "the suggested place";
+    WindowDriver::Pump();
+  }
+
+  WindowDriver w;
+  int systemDpi = 96;
+};
+
+TEST_F(WindowAtDensity, StartsScaledByTheScreensDensity) {
+  std::printf("  system density %d dots per inch\n", systemDpi);
+  ExpectLaidOutAt(systemDpi);
+}
+
+TEST_F(WindowAtDensity, CountBoxesFollowTheirFont) { ExpectCountBoxesFollowTheirFontAt(systemDpi); }
+
+class DensityChange : public WindowAtDensity, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DensityChange, LaysTheWindowOutAsAStartThereWould) {
+  const int dpi = GetParam();
+  MoveToDensity(dpi);
+  ExpectLaidOutAt(dpi);
+  ExpectCountBoxesFollowTheirFontAt(dpi);
+  MoveToDensity(systemDpi);
+  ExpectLaidOutAt(systemDpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(To, DensityChange, ::testing::Values(96, 120, 144, 192),
+                         [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
+
+}  // namespace
