@@ -1,9 +1,9 @@
 #!/bin/sh
-# A scripted session of the real program under valgrind memcheck. Runs inside
-# an X server of its own (scripts/memcheck starts it with xvfb-run): starts
-# openbox as the window manager, starts the program under valgrind, drives
-# it with xdotool through real mouse clicks and keys, and closes it through
-# the window manager as a user would.
+# A scripted session of the real program under valgrind memcheck. Runs on a
+# virtual desktop of its own (scripts/memcheck starts it with
+# scripts/virtual-desktop): starts the program under valgrind, drives it
+# with xdotool through real mouse clicks and keys, and closes it through the
+# window manager as a user would.
 #
 #   session.sh <program> <valgrind log> <suppression file>
 #
@@ -18,23 +18,9 @@ suppressions=$3
 say() { echo "session: $*"; }
 fail() { say "$*"; exit 2; }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
 valgrind_pid=""
-cleanup() {
-  [ -n "$valgrind_pid" ] && kill "$valgrind_pid" 2>/dev/null || true
-  kill "$wm" 2>/dev/null || true
-}
+cleanup() { [ -n "$valgrind_pid" ] && kill "$valgrind_pid" 2>/dev/null || true; }
 trap cleanup EXIT
-
-# The window manager is up once it has marked the root window.
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  tries=$((tries + 1))
-  [ "$tries" -le 600 ] || fail "openbox did not start"
-  kill -0 "$wm" 2>/dev/null || fail "openbox ended at start"
-  sleep 0.1
-done
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --error-exitcode=99 --child-silent-after-fork=yes --num-callers=40 --gen-suppressions=all \

@@ -12,17 +12,9 @@ command=$(awk '/<!-- run-command -->/ {found = 1; next}
 echo "readme_run_command: running '$command'"
 unset QT_QPA_PLATFORM
 
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+exec "$root/scripts/virtual-desktop" -- sh -eu -c '
 root=$1 command=$2
 fail() { echo "readme_run_command: $*" >&2; exit 1; }
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap "kill $wm 2>/dev/null || true" EXIT
-# Openbox sets the work area last: a window shown before that is never managed.
-timeout 60 sh -c "until xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; do sleep 0.1; done" ||
-  fail "openbox did not start"
-
 cd "$root"
 sh -c "$command" </dev/null &
 app=$!

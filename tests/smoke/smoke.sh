@@ -5,18 +5,19 @@
 # exit code 0.
 set -eu
 program=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
 unset QT_QPA_PLATFORM
 # The screen is kept in a file too, so that two moments can be compared.
 screens=$(mktemp -d)
 trap 'rm -rf "$screens"' EXIT
 
-xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $screens" sh -eu -c '
+"$root/scripts/virtual-desktop" --screen-dir "$screens" -- sh -eu -c '
 program=$1
 screens=$2
 fail() { echo "smoke: $*" >&2; exit 1; }
 # Nothing waits a fixed time: each step polls for the state it needs, every
 # tenth of a second, and names it when it has not come within a minute (a
-# loaded machine starts Xvfb and openbox slowly).
+# loaded machine is slow).
 within() {
   what=$1
   shift
@@ -35,12 +36,6 @@ throughout() {
     sleep 0.1
   done
 }
-# Openbox names its check window early in its start and the work area last;
-# a window mapped before that may never be taken.
-wm_running() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL
-}
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 # The screen as a file: a copy to compare with later, and whether it now
@@ -57,11 +52,6 @@ settled() {
 settled_and_not() { settled && screen_is_not "$1"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 gone() { ! viewable "$1"; }
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap "kill $wm 2>/dev/null || true" EXIT
-within "openbox did not start" wm_running
 
 "$program" extra arguments --are ignored &
 app=$!

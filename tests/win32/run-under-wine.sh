@@ -1,30 +1,21 @@
 #!/bin/sh
-# The Windows program's tests under wine, on a virtual X screen with a
-# window manager, in a wine prefix of the build's own. Wine has none of the
-# window's Japanese faces, so the program draws in the IPA Gothic fonts that
-# stand in for them, as on Linux.
+# The Windows program's tests under wine, on a virtual desktop of their own
+# (scripts/virtual-desktop), in a wine prefix of the build's own. Wine has
+# none of the window's Japanese faces, so the program draws in the IPA
+# Gothic fonts that stand in for them, as on Linux.
 #
 #   tests/win32/run-under-wine.sh BUILD_DIR [--test | --bench | --model-check ARGS...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+[ -n "${VANTRELO_VIRTUAL_DESKTOP:-}" ] || exec "$here/../../scripts/virtual-desktop" -- "$0" "$@"
 build=$(cd "$1" && pwd)
 mode=${2:-}
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
-# A free display number of our own.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  kill "$wm" "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT INT TERM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
+# The wine server outlives the programs by a few seconds; it ends with the
+# tests, before their desktop.
+trap 'wineserver -k 2>/dev/null || true' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the wine prefix (once)..."
