@@ -103,8 +103,8 @@ key ctrl+z; key ctrl+y
 say "the always-on-top box"
 always_on_top; always_on_top
 
-say "reset, answered No (Escape) and then Yes (Enter)"
-answer_reset Escape
+say "reset, answered No (N) and then Yes (Enter)"
+answer_reset n
 answer_reset Return
 success; failure
 
