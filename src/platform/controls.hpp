@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/font.hpp"
+#include "platform/form_rules.hpp"
 #include "platform/property.hpp"
 #include "platform/string.hpp"
 #include "platform/types.hpp"
@@ -47,6 +48,11 @@ class TControl : public TObject {
   TKeyEvent OnKeyDown;
 
   void SetBounds(int left, int top, int width, int height);
+
+  // What the form's rules (form_rules.hpp) know of the control.
+  ControlFacts Facts() const;
+  // Enabled and shown, covered or not.
+  bool CanFocus() const { return CanTakeFocus(Facts()); }
 
   // The toolkit's own object behind the control, as the backend made it; its
   // backend's code (and tests of that backend) reach the control through it.

@@ -3,9 +3,11 @@
 #include "platform/application.hpp"
 
 // What a window does the same way over every toolkit: finding its controls,
-// the order Tab walks them in, the button a mnemonic clicks, and OnDestroy.
+// asking the form's rules where Tab goes and which button a mnemonic clicks,
+// and OnDestroy.
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -15,21 +17,33 @@ TControl* TForm::FindControl(const void* native) const {
   return found == controls_.end() ? nullptr : found->get();
 }
 
-std::vector<TControl*> TForm::TabStops() const {
-  std::vector<TControl*> stops;
-  for (const auto& control : controls_)
-    if (control->TabOrder >= 0) stops.push_back(control.get());
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
-  return stops;
+namespace {
+
+std::vector<ControlFacts> FactsOf(const std::vector<std::unique_ptr<TControl>>& controls) {
+  std::vector<ControlFacts> facts;
+  facts.reserve(controls.size());
+  for (const auto& control : controls) facts.push_back(control->Facts());
+  return facts;
 }
 
-TButton* TForm::ButtonWithMnemonic(char letter) const {
-  for (const auto& control : controls_) {
-    auto* button = dynamic_cast<TButton*>(control.get());
-    if (button && button->Mnemonic() == letter && button->Enabled && button->Visible) return button;
-  }
-  return nullptr;
+// Where a control stands among the window's; nullopt for the window itself.
+std::optional<std::size_t> IndexOf(const std::vector<std::unique_ptr<TControl>>& controls,
+                                   const TControl* control) {
+  for (std::size_t at = 0; at < controls.size(); ++at)
+    if (controls[at].get() == control) return at;
+  return std::nullopt;
+}
+
+}  // namespace
+
+TControl* TForm::NextTabStop(const TControl* from, bool forward) const {
+  const auto next = platform::NextTabStop(FactsOf(controls_), IndexOf(controls_, from), forward);
+  return next ? controls_[*next].get() : nullptr;
+}
+
+TButton* TForm::MnemonicButton(const TControl* focused, WORD key, TShiftState shift) const {
+  const auto target = MnemonicTarget(FactsOf(controls_), IndexOf(controls_, focused), key, shift);
+  return target ? dynamic_cast<TButton*>(controls_[*target].get()) : nullptr;
 }
 
 void TForm::BeforeDestruction() {

@@ -60,10 +60,12 @@ class TForm : public TControl {
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The control behind a toolkit object, or nullptr.
   TControl* FindControl(const void* native) const;
-  // The controls that Tab stops on, in tab order.
-  std::vector<TControl*> TabStops() const;
-  // The button that is on and shown whose caption marks this letter, or nullptr.
-  TButton* ButtonWithMnemonic(char letter) const;
+  // Where Tab (or Shift+Tab) moves the focus from `from` (nullptr: the
+  // window itself); nullptr when it comes to rest on the window.
+  TControl* NextTabStop(const TControl* from, bool forward) const;
+  // The button a key-down clicks by its mnemonic while `focused` (nullptr:
+  // the window) has the focus, or nullptr.
+  TButton* MnemonicButton(const TControl* focused, WORD key, TShiftState shift) const;
 
   void Show();
   void Close();

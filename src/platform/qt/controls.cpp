@@ -126,11 +126,10 @@ void TEdit::SetStyle(LONG style) {
   static_cast<QLineEdit*>(Widget(this))->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
-// An edit box is as high as its font plus its border, its top staying put.
+// An edit box's height follows its font, its top staying put (resize keeps it).
 void TEdit::ApplyFont() {
   Widget(this)->setFont(qt::ResolveFont(*Font, FontUse::EditBox));
-  constexpr int kBorderPixels = 8;
-  Widget(this)->resize(Widget(this)->width(), Font->PixelHeight() + kBorderPixels);
+  Widget(this)->resize(Widget(this)->width(), EditBoxHeight(Font->PixelHeight()));
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------

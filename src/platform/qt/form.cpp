@@ -23,8 +23,8 @@ TForm::TForm()
               [this](const String& text) { Widget(this)->setWindowTitle(qt::ToQString(text)); }),
       ActiveControl(
           [this]() -> TControl* {
-            QWidget* focus = Widget(this)->focusWidget();
-            return qt::CanTakeFocus(focus) ? FindControl(focus) : nullptr;
+            TControl* focus = FindControl(Widget(this)->focusWidget());
+            return focus && focus->CanFocus() ? focus : nullptr;
           },
           [this](TControl* const& control) {
             if (control)

@@ -8,14 +8,9 @@ class TForm;
 
 namespace platform::qt {
 
-// Whether a control can hold the focus: enabled and not hidden (a control
-// that another covers still can).
-bool CanTakeFocus(const QWidget* widget);
-
-// The top-level widget behind a TForm. Tab walks the form's own tab order,
-// skipping disabled and hidden controls but not covered ones; when the
-// focused control is disabled or hidden, the focus rests on the window itself
-// instead of jumping to the next control.
+// The top-level widget behind a TForm. Tab goes where the form's rules say
+// (form_rules.hpp); when the focused control is disabled or hidden, the
+// focus rests on the window itself instead of jumping to the next control.
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm& form);

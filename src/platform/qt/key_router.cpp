@@ -1,7 +1,6 @@
 #include "platform/qt/key_router.hpp"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/application.hpp"
@@ -20,11 +19,6 @@ bool IsFirstDelivery(const QWidget& receiver, const FormWidget& window) {
   return &receiver == (focus ? focus : &window);
 }
 
-char LetterOf(const QKeyEvent& event) {
-  const int key = event.key();
-  return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char>(key) : '\0';
-}
-
 bool RouteKeyDown(TForm& form, QWidget& receiver, const QKeyEvent& event) {
   TControl* target = form.FindControl(&receiver);
   TControl* handlerOwner = target ? target : &form;
@@ -34,14 +28,12 @@ bool RouteKeyDown(TForm& form, QWidget& receiver, const QKeyEvent& event) {
   }
 
   const Qt::KeyboardModifiers mods = event.modifiers();
-  const bool alt = mods & Qt::AltModifier;
-  const bool ctrl = mods & (Qt::ControlModifier | Qt::MetaModifier);
-  const bool takesCharacters = qobject_cast<QLineEdit*>(&receiver) != nullptr;
-  if (const char letter = LetterOf(event); letter && !ctrl && (alt || !takesCharacters)) {
-    if (TButton* button = form.ButtonWithMnemonic(letter)) {
-      static_cast<QPushButton*>(Widget(button))->click();
-      return true;
-    }
+  // A letter held with the Super key (Meta to Qt) is the desktop's, as one
+  // held with Ctrl is no mnemonic.
+  const TShiftState shift = ShiftStateOf(mods & Qt::MetaModifier ? mods | Qt::ControlModifier : mods);
+  if (TButton* button = form.MnemonicButton(target, VirtualKeyOf(event), shift)) {
+    static_cast<QPushButton*>(Widget(button))->click();
+    return true;
   }
 
   // Only a bare Enter clicks: Shift, Ctrl or Alt with it click nothing. The

@@ -8,9 +8,8 @@ namespace platform::qt {
 // sees them:
 //  - key-down goes to OnKeyDown of the focused control only (or of the window
 //    when the focus rests on it);
-//  - Alt+letter clicks the enabled, visible button with that mnemonic from
-//    anywhere, at once; the bare letter does so unless the focus is in an
-//    edit box. A button covered by another still answers.
+//  - a letter clicks the button with that mnemonic at once, when the form's
+//    rules say it does (form_rules.hpp);
 //  - Enter clicks the focused button.
 // Qt's own shortcuts are kept out of these windows so that every key takes
 // this one path.

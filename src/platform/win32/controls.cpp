@@ -23,8 +23,6 @@ using win32::WindowOf;
 
 namespace {
 
-constexpr int kEditBorderPixels = 8;
-
 LRESULT CALLBACK ControlProc(::HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Binding* binding = BindingOf(window);
   if (!binding) return DefWindowProcW(window, message, wParam, lParam);
@@ -220,15 +218,14 @@ void TEdit::SetStyle(LONG style) {
   if (focused) SetFocus(replacement);
 }
 
-// An edit box is as high as its font plus its border, its top staying put.
+// An edit box's height follows its font, its top staying put.
 void TEdit::ApplyFont() {
   TControl::ApplyFont();
   const ::HWND window = WindowOf(this);
   RECT bounds;
   GetWindowRect(window, &bounds);
   SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left,
-               win32::Scaled(window, Font->PixelHeight() + kEditBorderPixels),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+               win32::Scaled(window, EditBoxHeight(Font->PixelHeight())), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------

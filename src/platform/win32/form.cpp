@@ -16,16 +16,18 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"VantreloForm";
 
-bool CanTakeFocus(::HWND window) {
-  return IsWindowEnabled(window) && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE);
+// The form's control behind a window if it may hold the focus, or nullptr
+// (for the form itself too).
+TControl* FocusableControl(const TForm& form, ::HWND window) {
+  Binding* binding = BindingOf(window);
+  if (!binding || binding->form != &form || binding->control == &form) return nullptr;
+  return binding->control->CanFocus() ? binding->control : nullptr;
 }
 
 // Back to the control that had the focus, or to the window itself when that
 // control can no longer take it.
 void RestoreFocus(::HWND form, Binding& binding) {
-  ::HWND target = binding.lastFocus;
-  if (!target || !IsWindow(target) || (target != form && !CanTakeFocus(target))) target = form;
-  SetFocus(target);
+  SetFocus(FocusableControl(*binding.form, binding.lastFocus) ? binding.lastFocus : form);
 }
 
 LRESULT PaintControl(HDC dc, ::HWND control) {
@@ -123,8 +125,7 @@ TForm::TForm()
           [this]() -> TControl* {
             const ::HWND window = WindowOf(this);
             Binding* binding = BindingOf(window);
-            const ::HWND focus = GetActiveWindow() == window ? GetFocus() : binding->lastFocus;
-            return focus && focus != window && CanTakeFocus(focus) ? FindControl(focus) : nullptr;
+            return FocusableControl(*this, GetActiveWindow() == window ? GetFocus() : binding->lastFocus);
           },
           [this](TControl* const& control) {
             const ::HWND window = WindowOf(this);

@@ -1,7 +1,5 @@
 #include "platform/win32/keyboard.hpp"
 
-#include <algorithm>
-
 #include "platform/application.hpp"
 #include "platform/form.hpp"
 #include "platform/win32/bindings.hpp"
@@ -10,8 +8,6 @@ namespace platform::win32 {
 namespace {
 
 bool Held(int key) { return GetKeyState(key) < 0; }
-
-bool CanTakeFocus(const TControl& control) { return control.Enabled && control.Visible; }
 
 bool IsButtonLike(const TControl* control) {
   return dynamic_cast<const TButton*>(control) || dynamic_cast<const TCheckBox*>(control);
@@ -31,22 +27,10 @@ TShiftState ShiftNow() {
   return state;
 }
 
-// Moves the focus to the next (or previous) enabled, visible tab stop; to
-// the window itself when there is none.
-void WalkTabOrder(TForm& form, TControl* from, bool forward) {
-  std::vector<TControl*> stops = form.TabStops();
-  if (!forward) std::reverse(stops.begin(), stops.end());
-  const auto here = std::find(stops.begin(), stops.end(), from);
-  // From the window itself the walk starts at the first stop.
-  const std::size_t start = here == stops.end() ? 0 : static_cast<std::size_t>(here - stops.begin()) + 1;
-  for (std::size_t step = 0; step < stops.size(); ++step) {
-    TControl* candidate = stops[(start + step) % stops.size()];
-    if (CanTakeFocus(*candidate)) {
-      FocusControl(form, WindowOf(candidate));
-      return;
-    }
-  }
-  FocusControl(form, WindowOf(&form));
+// Moves the focus where Tab goes from `from` (form_rules.hpp).
+void WalkTabOrder(TForm& form, const TControl* from, bool forward) {
+  const TControl* target = form.NextTabStop(from, forward);
+  FocusControl(form, WindowOf(target ? target : &form));
 }
 
 }  // namespace
@@ -78,16 +62,11 @@ bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
     if (changed == 0) return true;
   }
 
-  const bool alt = shift.Contains(ssAlt);
-  const bool ctrl = shift.Contains(ssCtrl);
-  const bool takesCharacters = dynamic_cast<TEdit*>(focused) != nullptr;
-  if (key >= 'A' && key <= 'Z' && !ctrl && (alt || !takesCharacters)) {
-    if (TButton* button = form.ButtonWithMnemonic(static_cast<char>(key))) {
-      Click(*button);
-      return true;
-    }
+  if (TButton* button = form.MnemonicButton(focused, key, shift)) {
+    Click(*button);
+    return true;
   }
-  if (alt || ctrl) return false;
+  if (shift.Contains(ssAlt) || shift.Contains(ssCtrl)) return false;
 
   switch (key) {
     case VK_RETURN:

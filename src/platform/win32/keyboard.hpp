@@ -12,12 +12,11 @@ namespace platform::win32 {
 // window itself, the classic way:
 //  - OnKeyDown of the focused control, or of the window, sees it first and
 //    may take it by setting the key to 0;
-//  - Alt+letter clicks the enabled, visible button with that mnemonic at
-//    once, wherever the focus is and even when another control covers the
-//    button; the bare letter does so too unless an edit box has the focus;
+//  - a letter clicks the button with that mnemonic at once, when the form's
+//    rules say it does (form_rules.hpp);
 //  - Enter without modifiers clicks the focused push button;
-//  - Tab and Shift+Tab walk the form's tab order, the arrow keys do so from a
-//    button or the check box.
+//  - Tab and Shift+Tab move the focus where the form's rules say, the arrow
+//    keys do so from a button or the check box.
 // Returns true when the key was taken and the control must not see it.
 bool RouteKeyDown(TForm& form, TControl* focused, WORD key);
 
