@@ -6,8 +6,8 @@
 
 using namespace platform;
 
-void TForm1::Button1Click(TObject*) { RecordOutcome(SuccessCount, Edit1, tally::SuccessOutcome); }
-void TForm1::Button2Click(TObject*) { RecordOutcome(FailureCount, Edit2, tally::FailureOutcome); }
+void TForm1::Button1Click(TObject*) { RecordOutcome(SuccessCount, Edit1, tally::kSuccessOutcome); }
+void TForm1::Button2Click(TObject*) { RecordOutcome(FailureCount, Edit2, tally::kFailureOutcome); }
 
 void TForm1::RecordOutcome(std::uint32_t& count, TEdit* box, tally::Outcome outcome) {
   // A new record ends the chance to redo.
@@ -23,7 +23,7 @@ void TForm1::RecordOutcome(std::uint32_t& count, TEdit* box, tally::Outcome outc
   box->Text = tally::FormatCount(count);
   Edit3->Text = tally::FormatRate(SuccessCount, FailureCount);
   PushOutcome(outcome);
-  if (UndoCount < tally::HistorySize) {
+  if (UndoCount < tally::kHistorySize) {
     ++UndoCount;
     Button3->Enabled = true;
   }

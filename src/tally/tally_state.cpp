@@ -10,7 +10,7 @@ void TForm1::InitialiseTally() {
   SuccessCount = 0;
   FailureCount = 0;
   History = std::make_unique<tally::OutcomeHistory>();
-  (*History)[0] = tally::SuccessOutcome;
+  (*History)[0] = tally::kSuccessOutcome;
   HistoryPos = 0;
   UndoCount = 0;
   RedoCount = 0;

@@ -10,7 +10,7 @@ void TForm1::Button3Click(TObject*) {
   ++RedoCount;
   Button4->Enabled = true;
 
-  if (StepBack() != tally::SuccessOutcome)
+  if (StepBack() != tally::kSuccessOutcome)
     TakeBack(FailureCount, Edit2);
   else
     TakeBack(SuccessCount, Edit1);
@@ -26,7 +26,7 @@ void TForm1::Button4Click(TObject*) {
   ++UndoCount;
   Button3->Enabled = true;
 
-  if (StepForward() != tally::SuccessOutcome)
+  if (StepForward() != tally::kSuccessOutcome)
     Replay(FailureCount, Edit2);
   else
     Replay(SuccessCount, Edit1);

@@ -1,3 +1,9 @@
+// The ring of the last ten outcomes behind Undo and Redo: records pushed from
+// every cursor the window can start at, stepped back newest first and
+// replayed in order, the eleventh record overwriting the oldest, the cursor
+// never leaving 0..9. Each record is a distinct value, so a slot read from
+// the wrong place shows.
+
 #include "tally/core/outcome_ring.hpp"
 
 #include <gtest/gtest.h>
@@ -7,7 +13,7 @@
 
 namespace {
 
-using tally::HistorySize;
+using tally::kHistorySize;
 using tally::Outcome;
 
 // Distinct values, so a slot read from the wrong place cannot pass for the
@@ -50,7 +56,7 @@ class OutcomeRingTest : public testing::TestWithParam<int> {
 
   void ExpectCursorInRange() const {
     EXPECT_GE(cursor_, 0);
-    EXPECT_LT(cursor_, HistorySize);
+    EXPECT_LT(cursor_, kHistorySize);
   }
 
   tally::OutcomeHistory history_{};
@@ -58,36 +64,36 @@ class OutcomeRingTest : public testing::TestWithParam<int> {
 };
 
 TEST_P(OutcomeRingTest, StepsBackThroughTenRecordsNewestFirst) {
-  PushOutcomes(HistorySize);
+  PushOutcomes(kHistorySize);
   EXPECT_EQ(cursor_, GetParam());
 
   std::vector<Outcome> newestFirst;
-  for (int n = HistorySize; n >= 1; --n) {
+  for (int n = kHistorySize; n >= 1; --n) {
     newestFirst.push_back(NthOutcome(n));
   }
-  EXPECT_EQ(StepBack(HistorySize), newestFirst);
+  EXPECT_EQ(StepBack(kHistorySize), newestFirst);
   EXPECT_EQ(cursor_, GetParam());
 }
 
 TEST_P(OutcomeRingTest, EleventhRecordOverwritesTheOldest) {
-  PushOutcomes(HistorySize + 1);
+  PushOutcomes(kHistorySize + 1);
 
   // The first record went into the starting slot, and the eleventh replaced it.
-  EXPECT_EQ(history_.at(static_cast<std::size_t>(GetParam())), NthOutcome(HistorySize + 1));
+  EXPECT_EQ(history_.at(static_cast<std::size_t>(GetParam())), NthOutcome(kHistorySize + 1));
 
-  const std::vector<Outcome> steppedBack = StepBack(HistorySize);
-  EXPECT_EQ(steppedBack.front(), NthOutcome(HistorySize + 1));
+  const std::vector<Outcome> steppedBack = StepBack(kHistorySize);
+  EXPECT_EQ(steppedBack.front(), NthOutcome(kHistorySize + 1));
   EXPECT_EQ(steppedBack.back(), NthOutcome(2));
 }
 
 TEST_P(OutcomeRingTest, StepForwardReplaysWhatWasSteppedBackInOrder) {
-  PushOutcomes(HistorySize);
-  for (int undone = 1; undone <= HistorySize; ++undone) {
+  PushOutcomes(kHistorySize);
+  for (int undone = 1; undone <= kHistorySize; ++undone) {
     const int before = cursor_;
     StepBack(undone);
 
     std::vector<Outcome> oldestFirst;
-    for (int n = HistorySize - undone + 1; n <= HistorySize; ++n) {
+    for (int n = kHistorySize - undone + 1; n <= kHistorySize; ++n) {
       oldestFirst.push_back(NthOutcome(n));
     }
     EXPECT_EQ(StepForward(undone), oldestFirst) << "after stepping back " << undone;
@@ -98,10 +104,10 @@ TEST_P(OutcomeRingTest, StepForwardReplaysWhatWasSteppedBackInOrder) {
 TEST_P(OutcomeRingTest, RecordAfterStepBackReusesTheSlot) {
   PushOutcomes(3);
   StepBack(1);
-  tally::PushOutcome(history_, cursor_, tally::FailureOutcome);
-  EXPECT_EQ(StepBack(2), (std::vector<Outcome>{tally::FailureOutcome, NthOutcome(2)}));
+  tally::PushOutcome(history_, cursor_, tally::kFailureOutcome);
+  EXPECT_EQ(StepBack(2), (std::vector<Outcome>{tally::kFailureOutcome, NthOutcome(2)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStartingCursor, OutcomeRingTest, testing::Range(0, HistorySize));
+INSTANTIATE_TEST_SUITE_P(EveryStartingCursor, OutcomeRingTest, testing::Range(0, kHistorySize));
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace tally {
 
 namespace {
 
-constexpr int ExtendedBits = 64;  // x87 extended significand
-constexpr int DoubleBits = 53;
+constexpr int kExtendedBits = 64;  // x87 extended significand
+constexpr int kDoubleBits = 53;
 
 // A positive binary number: significand / 2^exponent.
 struct Binary {
@@ -31,7 +31,7 @@ std::uint64_t LowBits(std::uint64_t value, int count) { return value & ((std::ui
 Binary RoundHalfEven(std::uint64_t kept, bool guard, bool sticky, int exponent, int width) {
   if (guard && (sticky || (kept & 1) != 0)) {
     ++kept;
-    const bool carried = width == ExtendedBits ? kept == 0 : (kept >> width) != 0;
+    const bool carried = width == kExtendedBits ? kept == 0 : (kept >> width) != 0;
     if (carried) {
       kept = std::uint64_t{1} << (width - 1);
       --exponent;
@@ -46,7 +46,7 @@ Binary RoundHalfEven(std::uint64_t kept, bool guard, bool sticky, int exponent, 
 Binary DivideExtended(std::uint64_t dividend, std::uint64_t divisor) {
   // Scale the dividend up until the first quotient bit is 1, so all 64 bits
   // produced are significant.
-  int exponent = ExtendedBits - 1;
+  int exponent = kExtendedBits - 1;
   std::uint64_t remainder = dividend;
   while (remainder < divisor) {
     remainder <<= 1;
@@ -54,7 +54,7 @@ Binary DivideExtended(std::uint64_t dividend, std::uint64_t divisor) {
   }
 
   std::uint64_t quotient = 0;
-  for (int bit = 0; bit < ExtendedBits; ++bit) {
+  for (int bit = 0; bit < kExtendedBits; ++bit) {
     quotient <<= 1;
     if (remainder >= divisor) {
       remainder -= divisor;
@@ -67,7 +67,7 @@ Binary DivideExtended(std::uint64_t dividend, std::uint64_t divisor) {
   if (guard) {
     remainder -= divisor;
   }
-  return RoundHalfEven(quotient, guard, remainder != 0, exponent, ExtendedBits);
+  return RoundHalfEven(quotient, guard, remainder != 0, exponent, kExtendedBits);
 }
 
 // value * 100 to a 64-bit significand. The exact product has 70 or 71 bits; it
@@ -83,21 +83,21 @@ Binary MultiplyBy100Extended(Binary value) {
   // The significand had its top bit set, so high is at least 100 / 2 and the
   // shift below is between 1 and 63.
   const int shift = static_cast<int>(std::bit_width(high));
-  const std::uint64_t kept = (high << (ExtendedBits - shift)) | (low >> shift);
+  const std::uint64_t kept = (high << (kExtendedBits - shift)) | (low >> shift);
   const bool guard = ((low >> (shift - 1)) & 1) != 0;
   const bool sticky = LowBits(low, shift - 1) != 0;
-  return RoundHalfEven(kept, guard, sticky, value.exponent - shift, ExtendedBits);
+  return RoundHalfEven(kept, guard, sticky, value.exponent - shift, kExtendedBits);
 }
 
 // The one rounding from extended to double. It starts from the already
 // rounded extended value, as the hardware does: rounding the exact product
 // straight to 53 bits would differ where the first rounding made a tie.
 Binary RoundToDouble(Binary value) {
-  constexpr int dropped = ExtendedBits - DoubleBits;
+  constexpr int dropped = kExtendedBits - kDoubleBits;
   const std::uint64_t kept = value.significand >> dropped;
   const bool guard = ((value.significand >> (dropped - 1)) & 1) != 0;
   const bool sticky = LowBits(value.significand, dropped - 1) != 0;
-  return RoundHalfEven(kept, guard, sticky, value.exponent - dropped, DoubleBits);
+  return RoundHalfEven(kept, guard, sticky, value.exponent - dropped, kDoubleBits);
 }
 
 // The value in tenths, rounded by its exact binary value with ties to even,

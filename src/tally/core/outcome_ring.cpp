@@ -6,9 +6,9 @@ namespace tally {
 
 namespace {
 
-int Next(int cursor) { return cursor == HistorySize - 1 ? 0 : cursor + 1; }
+int Next(int cursor) { return cursor == kHistorySize - 1 ? 0 : cursor + 1; }
 
-int Previous(int cursor) { return cursor == 0 ? HistorySize - 1 : cursor - 1; }
+int Previous(int cursor) { return cursor == 0 ? kHistorySize - 1 : cursor - 1; }
 
 std::size_t Slot(int cursor) { return static_cast<std::size_t>(cursor); }
 

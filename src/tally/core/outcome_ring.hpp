@@ -7,13 +7,13 @@ namespace tally {
 
 // What one record was. Readers treat any non-zero value as a failure.
 using Outcome = std::int32_t;
-inline constexpr Outcome SuccessOutcome = 0;
-inline constexpr Outcome FailureOutcome = 1;
+inline constexpr Outcome kSuccessOutcome = 0;
+inline constexpr Outcome kFailureOutcome = 1;
 
 // The last ten recorded outcomes, written round and round. The cursor is the
 // slot the next record goes to; it always stays within 0..9.
-inline constexpr int HistorySize = 10;
-using OutcomeHistory = std::array<Outcome, HistorySize>;
+inline constexpr int kHistorySize = 10;
+using OutcomeHistory = std::array<Outcome, kHistorySize>;
 
 // Writes the outcome under the cursor and moves the cursor on.
 void PushOutcome(OutcomeHistory& history, int& cursor, Outcome outcome);
