@@ -16,6 +16,11 @@ int StartUp(TMainForm*& mainForm) {
   } catch (const Exception& exception) {
     Application->ShowException(exception);
   } catch (...) {
+    // Whatever else escapes is replaced by an empty Exception, its own text
+    // dropped (a standard exception's too): this catch-all is the program's
+    // and knows no message of a foreign exception. An exception inside a
+    // handler takes the layer's path instead (CallHandler), which keeps a
+    // standard exception's what().
     Application->ShowException(Exception(""));
   }
   return 0;

@@ -1,3 +1,9 @@
+// How a count is written in its box: plain unsigned decimal whatever the
+// locale, from zero up to the largest count, 4294967295. The rows sit at the
+// edges that a careless conversion gets wrong: the ten-digit counts that
+// change the box's font, and the counts from 2147483648 up, which print
+// negative if anything on the way reads them as signed.
+
 #include "tally/core/format_count.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,9 @@
+// The rate box's text for chosen pairs of counts: plain cases, the empty text
+// before the first record, the near ties where only the extended-precision
+// steps give the right last digit (plain double arithmetic gets two of them
+// wrong), and sums that do not fit in 32 bits. The digest and x87 tests hold
+// every other pair to the same rule.
+
 #include "tally/core/format_rate.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,10 @@
+// How a typed count is read when edited values are applied: the way a "%u"
+// scan reads it, leading white space, one sign, digits, stopping at the
+// first byte that is none of these. The tables cover the sign (a minus
+// wraps), the white space the scan skips and the bytes just outside it,
+// non-ASCII text (full-width digits are not digits), the wrap past 32 bits,
+// and past 64 bits the wrap by adding and the stop by multiplying.
+
 #include "tally/core/read_count.hpp"
 
 #include <gtest/gtest.h>
