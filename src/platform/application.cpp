@@ -34,7 +34,12 @@ void TApplication::DestroyForms() {
 
 void TApplication::ShowException(const Exception& exception) {
   if (dynamic_cast<const EAbort*>(&exception)) return;
-  MessageBox(WithFullStop(exception.Message), title_, MB_OK | MB_ICONSTOP);
+  try {
+    MessageBox(WithFullStop(exception.Message), title_, MB_OK | MB_ICONSTOP);
+  } catch (const Exception&) {
+    // The stop box is where failures are shown: when it cannot be shown
+    // itself, nothing is left to show that with.
+  }
 }
 
 // Never destroyed: windows must not be torn down while the program exits,

@@ -15,6 +15,13 @@ ControlFacts TControl::Facts() const {
   return facts;
 }
 
+bool TControl::CanFocus() const {
+  ControlFacts facts;
+  facts.enabled = Enabled;
+  facts.visible = Visible;
+  return CanTakeFocus(facts);
+}
+
 char TButton::Mnemonic() const { return MnemonicOf(Caption.get().Utf8()); }
 
 }  // namespace platform

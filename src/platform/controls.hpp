@@ -14,7 +14,9 @@ namespace platform {
 
 class TForm;
 class TControl;
-using HWND = TControl*;
+// A window handle as the program's window calls (winapi.hpp) take it: the
+// control itself, whose backend finds its own window behind it.
+using TWindowHandle = TControl*;
 
 class TObject {
  public:
@@ -35,7 +37,7 @@ class TControl : public TObject {
   ~TControl() override;
 
   const std::string Name;
-  const HWND Handle;
+  const TWindowHandle Handle;
   Property<bool> Enabled;
   Property<bool> Visible;
   Property<TColor> Color;
@@ -51,8 +53,8 @@ class TControl : public TObject {
 
   // What the form's rules (form_rules.hpp) know of the control.
   ControlFacts Facts() const;
-  // Enabled and shown, covered or not.
-  bool CanFocus() const { return CanTakeFocus(Facts()); }
+  // Enabled and shown, covered or not (CanTakeFocus).
+  bool CanFocus() const;
 
   // The toolkit's own object behind the control, as the backend made it; its
   // backend's code (and tests of that backend) reach the control through it.

@@ -7,13 +7,17 @@
 // its own controls.
 namespace platform {
 
-inline HWND const HWND_TOPMOST = reinterpret_cast<HWND>(-1);
-inline HWND const HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
+// The two places in the stacking order that SetWindowPos takes instead of a
+// window to go after, numbered as the system numbers them (no control's
+// handle is negative).
+inline TWindowHandle const HWND_TOPMOST = reinterpret_cast<TWindowHandle>(-1);
+inline TWindowHandle const HWND_NOTOPMOST = reinterpret_cast<TWindowHandle>(-2);
 
-LONG GetWindowLongA(HWND window, int index);
-LONG SetWindowLongA(HWND window, int index, LONG value);
+LONG GetWindowLongA(TWindowHandle window, int index);
+LONG SetWindowLongA(TWindowHandle window, int index, LONG value);
 // Only the stacking change is supported: always on top or not, with the
 // window keeping its place and size (SWP_NOMOVE | SWP_NOSIZE).
-bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+bool SetWindowPos(TWindowHandle window, TWindowHandle insertAfter, int x, int y, int width, int height,
+                  UINT flags);
 
 }  // namespace platform

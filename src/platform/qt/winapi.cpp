@@ -9,16 +9,18 @@ namespace platform {
 
 using qt::Widget;
 
-LONG GetWindowLongA(HWND window, int index) { return index == GWL_STYLE && window ? window->Style() : 0; }
+LONG GetWindowLongA(TWindowHandle window, int index) {
+  return index == GWL_STYLE && window ? window->Style() : 0;
+}
 
-LONG SetWindowLongA(HWND window, int index, LONG value) {
+LONG SetWindowLongA(TWindowHandle window, int index, LONG value) {
   if (index != GWL_STYLE || !window) return 0;
   const LONG previous = window->Style();
   window->SetStyle(value);
   return previous;
 }
 
-bool SetWindowPos(HWND window, HWND insertAfter, int, int, int, int, UINT flags) {
+bool SetWindowPos(TWindowHandle window, TWindowHandle insertAfter, int, int, int, int, UINT flags) {
   const bool stackingOnly = (flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE);
   if (!window || !stackingOnly || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST))
     return false;

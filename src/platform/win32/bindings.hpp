@@ -20,7 +20,7 @@ struct Binding {
   LONG createdStyle = 0;
   String accessibleName;
   // A form's: where the focus goes back to when the window is activated.
-  ::HWND lastFocus = nullptr;
+  HWND lastFocus = nullptr;
   // A form's: the density of its screen, in dots per inch.
   int dotsPerInch = 0;
   // Where the window's definition puts the control, or the form's client
@@ -31,11 +31,11 @@ struct Binding {
   wchar_t pendingHighSurrogate = 0;
 };
 
-Binding* BindingOf(::HWND window);
-Binding& Bind(::HWND window, Binding binding);
+Binding* BindingOf(HWND window);
+Binding& Bind(HWND window, Binding binding);
 // Forgets the window and frees what the backend made for it.
-void Unbind(::HWND window);
+void Unbind(HWND window);
 // Forgets the window but hands over what the backend keeps for it.
-Binding Release(::HWND window);
+Binding Release(HWND window);
 
 }  // namespace platform::win32

@@ -6,11 +6,10 @@
 #include "platform/form.hpp"
 #include "platform/win32/bindings.hpp"
 #include "platform/win32/dpi.hpp"
+#include "platform/win32/failure.hpp"
 #include "platform/win32/fonts.hpp"
 #include "platform/win32/keyboard.hpp"
 #include "platform/win32/typed_character.hpp"
-
-#include <imm.h>
 
 // The controls are the system's own EDIT, BUTTON and STATIC windows. Each is
 // subclassed so that keys take the classic form's path (keyboard.hpp) and
@@ -19,11 +18,12 @@ namespace platform {
 
 using win32::Binding;
 using win32::BindingOf;
+using win32::Checked;
 using win32::WindowOf;
 
 namespace {
 
-LRESULT CALLBACK ControlProc(::HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Binding* binding = BindingOf(window);
   if (!binding) return DefWindowProcW(window, message, wParam, lParam);
   const WNDPROC original = binding->original;
@@ -63,26 +63,38 @@ LRESULT CALLBACK ControlProc(::HWND window, UINT message, WPARAM wParam, LPARAM 
   return CallWindowProcW(original, window, message, wParam, lParam);
 }
 
-::HWND CreateChild(TForm* owner, const wchar_t* className, DWORD style, DWORD extendedStyle = 0) {
+HWND CreateChild(TForm* owner, const wchar_t* className, DWORD style, DWORD extendedStyle = 0) {
   return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
                          0, 0, WindowOf(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 String TextOf(const TControl* control) { return win32::FromWide(win32::WindowText(WindowOf(control))); }
 void SetTextOf(const TControl* control, const String& text) {
-  SetWindowTextW(WindowOf(control), win32::Wide(text).c_str());
+  Checked(SetWindowTextW(WindowOf(control), win32::Wide(text).c_str()), "set the text of " + control->Name,
+          "SetWindowTextW");
+}
+
+RECT BoundsOf(const TControl* control) {
+  RECT bounds;
+  Checked(GetWindowRect(WindowOf(control), &bounds), "measure " + control->Name, "GetWindowRect");
+  return bounds;
+}
+
+// Gives a control a new size, its top-left corner staying put.
+void Resize(const TControl* control, int width, int height) {
+  Checked(SetWindowPos(WindowOf(control), nullptr, 0, 0, width, height,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+          "size " + control->Name, "SetWindowPos");
 }
 
 // A label grows to its text, its top-left corner staying put.
 void FitLabel(const TControl* label) {
-  const ::HWND window = WindowOf(label);
+  const HWND window = WindowOf(label);
   Binding* binding = BindingOf(window);
   const SIZE needed = win32::TextExtent(binding ? binding->font : nullptr, win32::WindowText(window));
-  RECT bounds;
-  GetWindowRect(window, &bounds);
-  const int width = std::max<int>(needed.cx, bounds.right - bounds.left);
-  const int height = std::max<int>(needed.cy, bounds.bottom - bounds.top);
-  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT bounds = BoundsOf(label);
+  Resize(label, std::max<int>(needed.cx, bounds.right - bounds.left),
+         std::max<int>(needed.cy, bounds.bottom - bounds.top));
 }
 
 }  // namespace
@@ -121,41 +133,54 @@ TControl::TControl(TForm* owner, std::string name, void* native)
       native_(native),
       font_(Font),
       color_(clBtnFace) {
-  const ::HWND window = WindowOf(this);
-  // Later controls lie above earlier ones (nullptr: the top). Done before the
-  // control is taken over, so that the messages it sends reach the system's
-  // own procedure.
-  if (owner) SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Binding binding;
-  binding.control = this;
-  binding.form = owner;
-  binding.createdStyle = GetWindowLongW(window, GWL_STYLE);
-  win32::Bind(window, std::move(binding));
-  // Bound first: the procedure finds its binding from the first message on.
-  if (owner)
-    BindingOf(window)->original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
-  if (owner) Font->Assign(*owner->Font);
+  const HWND window = WindowOf(this);
+  // The system's window was made just before this runs, its last error still unread.
+  if (!window) win32::ThrowSystemFailure("create " + Name, "CreateWindowExW");
+  try {
+    // Later controls lie above earlier ones (nullptr: the top). Done before
+    // the control is taken over, so that the messages it sends reach the
+    // system's own procedure.
+    if (owner)
+      Checked(SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+              "place " + Name + " above the controls before it", "SetWindowPos");
+    Binding binding;
+    binding.control = this;
+    binding.form = owner;
+    binding.createdStyle = GetWindowLongW(window, GWL_STYLE);
+    win32::Bind(window, std::move(binding));
+    // Bound first: the procedure finds its binding from the first message on.
+    if (owner)
+      BindingOf(window)->original = reinterpret_cast<WNDPROC>(
+          Checked(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
+                  "take over " + Name, "SetWindowLongPtrW"));
+    if (owner) Font->Assign(*owner->Font);
+  } catch (...) {
+    // No destructor runs for a control whose constructor fails.
+    DestroyWindow(window);
+    win32::Unbind(window);
+    throw;
+  }
 }
 
 TControl::~TControl() {
-  const ::HWND window = WindowOf(this);
+  const HWND window = WindowOf(this);
   if (IsWindow(window)) DestroyWindow(window);
   win32::Unbind(window);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  const ::HWND window = WindowOf(this);
+  const HWND window = WindowOf(this);
   if (Binding* binding = BindingOf(window)) {
     binding->designBounds = {left, top, left + width, top + height};
     binding->placed = true;
   }
-  MoveWindow(window, win32::Scaled(window, left), win32::Scaled(window, top), win32::Scaled(window, width),
-             win32::Scaled(window, height), TRUE);
+  Checked(MoveWindow(window, win32::Scaled(window, left), win32::Scaled(window, top),
+                     win32::Scaled(window, width), win32::Scaled(window, height), TRUE),
+          "place " + Name, "MoveWindow");
 }
 
 void TControl::ApplyFont() {
-  const ::HWND window = WindowOf(this);
+  const HWND window = WindowOf(this);
   Binding* binding = BindingOf(window);
   if (!binding) return;
   const HFONT previous = binding->font;
@@ -167,7 +192,10 @@ void TControl::ApplyFont() {
 }
 
 // The window paints each control in its colour (WM_CTLCOLOR... in form.cpp).
-void TControl::ApplyColor() { InvalidateRect(WindowOf(this), nullptr, TRUE); }
+void TControl::ApplyColor() {
+  Checked(win32::BrushOf(color_), "make the colour of " + Name, "CreateSolidBrush");
+  Checked(InvalidateRect(WindowOf(this), nullptr, TRUE), "repaint " + Name, "InvalidateRect");
+}
 
 // --- TEdit -----------------------------------------------------------------
 
@@ -185,30 +213,40 @@ TEdit::TEdit(TForm* owner, std::string name)
 // box in the same place, with the same text, font, state and stacking.
 void TEdit::SetStyle(LONG style) {
   TControl::SetStyle(style);
-  const ::HWND old = WindowOf(this);
+  const HWND old = WindowOf(this);
   constexpr LONG kAlignment = ES_LEFT | ES_CENTER | ES_RIGHT;
   Binding* binding = BindingOf(old);
   if (!binding || (style & kAlignment) == (binding->createdStyle & kAlignment)) {
-    InvalidateRect(old, nullptr, TRUE);
+    ApplyColor();
     return;
   }
-  const ::HWND parent = GetParent(old);
-  RECT bounds;
-  GetWindowRect(old, &bounds);
+  const HWND parent = GetParent(old);
+  RECT bounds = BoundsOf(this);
   MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
-  const ::HWND replacement = CreateWindowExW(
-      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT", win32::WindowText(old).c_str(),
-      static_cast<DWORD>(style), bounds.left, bounds.top, bounds.right - bounds.left,
-      bounds.bottom - bounds.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!replacement) return;
+  const HWND replacement =
+      Checked(CreateWindowExW(static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT",
+                              win32::WindowText(old).c_str(), static_cast<DWORD>(style), bounds.left,
+                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                              nullptr, GetModuleHandleW(nullptr), nullptr),
+              "realign " + Name, "CreateWindowExW");
+  // Until it is taken over, the new box is all there is to undo.
+  WNDPROC replacementOriginal = nullptr;
+  try {
+    Checked(SetWindowPos(replacement, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+            "stack the realigned " + Name, "SetWindowPos");
+    replacementOriginal = reinterpret_cast<WNDPROC>(
+        Checked(SetWindowLongPtrW(replacement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
+                "take over the realigned " + Name, "SetWindowLongPtrW"));
+  } catch (...) {
+    DestroyWindow(replacement);
+    throw;
+  }
   const bool focused = GetFocus() == old;
-  SetWindowPos(replacement, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(binding->original));
   Binding moved = win32::Release(old);
   moved.createdStyle = style;
-  moved.original = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(replacement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+  moved.original = replacementOriginal;
   const HFONT font = moved.font;
   win32::Bind(replacement, std::move(moved));
   SendMessageW(replacement, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -221,11 +259,8 @@ void TEdit::SetStyle(LONG style) {
 // An edit box's height follows its font, its top staying put.
 void TEdit::ApplyFont() {
   TControl::ApplyFont();
-  const ::HWND window = WindowOf(this);
-  RECT bounds;
-  GetWindowRect(window, &bounds);
-  SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left,
-               win32::Scaled(window, EditBoxHeight(Font->PixelHeight())), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT bounds = BoundsOf(this);
+  Resize(this, bounds.right - bounds.left, win32::Scaled(WindowOf(this), EditBoxHeight(Font->PixelHeight())));
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------

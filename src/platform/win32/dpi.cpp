@@ -2,6 +2,7 @@
 
 #include "platform/form.hpp"
 #include "platform/win32/bindings.hpp"
+#include "platform/win32/failure.hpp"
 
 namespace platform::win32 {
 namespace {
@@ -20,10 +21,10 @@ int SystemDotsPerInch() {
 
 }  // namespace
 
-int ScreenDotsPerInch(::HWND window) {
+int ScreenDotsPerInch(HWND window) {
   // Windows 10 from 1607 on knows each window's screen; earlier ones lack the
   // function, and the program must start there too.
-  using GetDpiForWindowFunction = UINT(WINAPI*)(::HWND);
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
   static const auto getDpiForWindow = [] {
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     return user32 ? reinterpret_cast<GetDpiForWindowFunction>(
@@ -34,19 +35,19 @@ int ScreenDotsPerInch(::HWND window) {
   return dpi > 0 ? static_cast<int>(dpi) : SystemDotsPerInch();
 }
 
-int DotsPerInch(::HWND window) {
+int DotsPerInch(HWND window) {
   if (Binding* binding = BindingOf(window); binding && binding->form)
     if (Binding* form = BindingOf(WindowOf(binding->form)); form && form->dotsPerInch > 0)
       return form->dotsPerInch;
   return ScreenDotsPerInch(GetAncestor(window, GA_ROOT));
 }
 
-int Scaled(::HWND window, int designPixels) {
+int Scaled(HWND window, int designPixels) {
   return MulDiv(designPixels, DotsPerInch(window), kDesignDotsPerInch);
 }
 
 void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft) {
-  const ::HWND window = WindowOf(&form);
+  const HWND window = WindowOf(&form);
   Binding* binding = BindingOf(window);
   if (!binding) return;
   binding->dotsPerInch = dotsPerInch;
@@ -60,7 +61,9 @@ void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft) {
     control->Font->Assign(*control->Font);  // an edit box's height follows
   }
   if (binding->placed) form.SetClientSize(binding->designBounds.right, binding->designBounds.bottom);
-  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Checked(
+      SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
+      "move the window to its new screen", "SetWindowPos");
 }
 
 }  // namespace platform::win32

@@ -13,11 +13,11 @@ namespace platform::win32 {
 // and lays itself out again when it moves to a screen of another.
 
 // The density the system gives a top-level window now.
-int ScreenDotsPerInch(::HWND window);
+int ScreenDotsPerInch(HWND window);
 // The density of the form a window is on (or of the form itself).
-int DotsPerInch(::HWND window);
+int DotsPerInch(HWND window);
 // A length of the definition at that density.
-int Scaled(::HWND window, int designPixels);
+int Scaled(HWND window, int designPixels);
 
 // Places and sizes the form and every control, and makes every font again,
 // at a new density; the window's top-left corner goes to `topLeft`.

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/win32/failure.hpp"
+
 namespace platform::win32 {
 namespace {
+
+// The screen's drawing context, to measure and look up fonts with; given
+// back with ReleaseDC.
+HDC ScreenDC() { return Checked(GetDC(nullptr), "measure text on the screen", "GetDC"); }
 
 // Whether the system has a face of that name, asked once per name.
 bool Installed(const std::wstring& face) {
@@ -16,7 +22,7 @@ bool Installed(const std::wstring& face) {
   std::copy_n(face.begin(), std::min(face.size(), static_cast<std::size_t>(LF_FACESIZE - 1)),
               wanted.lfFaceName);
   bool found = false;
-  const HDC screen = GetDC(nullptr);
+  const HDC screen = ScreenDC();
   EnumFontFamiliesExW(
       screen, &wanted,
       [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM answer) -> int {
@@ -32,16 +38,18 @@ HFONT CreateFace(LOGFONTW logical, const std::wstring& face) {
   std::fill(std::begin(logical.lfFaceName), std::end(logical.lfFaceName), L'\0');
   std::copy_n(face.begin(), std::min(face.size(), static_cast<std::size_t>(LF_FACESIZE - 1)),
               logical.lfFaceName);
-  return CreateFontIndirectW(&logical);
+  return Checked(CreateFontIndirectW(&logical), "make a font of the face " + FromWide(face).Utf8(),
+                 "CreateFontIndirectW");
 }
 
 int AverageWidth(HFONT font) {
-  const HDC screen = GetDC(nullptr);
+  const HDC screen = ScreenDC();
   const HGDIOBJ previous = SelectObject(screen, font);
   TEXTMETRICW metrics{};
-  GetTextMetricsW(screen, &metrics);
+  const BOOL measured = GetTextMetricsW(screen, &metrics);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
+  Checked(measured, "measure a font", "GetTextMetricsW");
   return metrics.tmAveCharWidth;
 }
 
@@ -66,20 +74,29 @@ HFONT CreateFontFor(const TFont& font, FontUse use, int dotsPerInch) {
 
   const HFONT natural = CreateFace(logical, standInName);
   if (standIn.widthPercent == 100) return natural;
-  logical.lfWidth = MulDiv(AverageWidth(natural), standIn.widthPercent, 100);
+  int averageWidth = 0;
+  try {
+    averageWidth = AverageWidth(natural);
+  } catch (...) {
+    DeleteObject(natural);
+    throw;
+  }
   DeleteObject(natural);
+  logical.lfWidth = MulDiv(averageWidth, standIn.widthPercent, 100);
   return CreateFace(logical, standInName);
 }
 
 SIZE TextExtent(HFONT font, const std::wstring& text) {
-  const HDC screen = GetDC(nullptr);
+  const HDC screen = ScreenDC();
   const HGDIOBJ previous =
       SelectObject(screen, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
   RECT bounds{0, 0, 0, 0};
-  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
-            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  const int height = DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
+                               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
+  // An empty text has no height to measure; any other measures above zero.
+  if (!text.empty()) Checked(height, "measure a caption", "DrawTextW");
   return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 

@@ -13,7 +13,7 @@ bool IsButtonLike(const TControl* control) {
   return dynamic_cast<const TButton*>(control) || dynamic_cast<const TCheckBox*>(control);
 }
 
-void FocusControl(TForm& form, ::HWND window) {
+void FocusControl(TForm& form, HWND window) {
   if (Binding* binding = BindingOf(WindowOf(&form))) binding->lastFocus = window;
   SetFocus(window);
 }
@@ -39,21 +39,23 @@ void Click(TControl& control) {
   if (control.OnClick) CallHandler([&control] { control.OnClick(&control); });
 }
 
-void FocusWindowInstead(::HWND control) {
-  const ::HWND window = GetParent(control);
+void FocusWindowInstead(HWND control) {
+  const HWND window = GetParent(control);
   if (!window) return;
   Binding* binding = BindingOf(window);
   if (binding && binding->lastFocus == control) binding->lastFocus = window;
   if (GetFocus() == control) SetFocus(window);
 }
 
-void DropTypedCharacter(::HWND window) {
+void DropTypedCharacter(HWND window) {
   MSG message;
   while (PeekMessageW(&message, window, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
   }
 }
 
-bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
+namespace {
+
+bool Route(TForm& form, TControl* focused, WORD key) {
   TControl* handlerOwner = focused ? focused : &form;
   const TShiftState shift = ShiftNow();
   if (handlerOwner->OnKeyDown) {
@@ -85,6 +87,16 @@ bool RouteKeyDown(TForm& form, TControl* focused, WORD key) {
       return true;
     default: return false;
   }
+}
+
+}  // namespace
+
+// Called from the window procedures, through which nothing may be thrown:
+// what fails on the way is shown as a handler's exception is.
+bool RouteKeyDown(TForm& form, TControl* focused, WORD key) noexcept {
+  bool taken = false;
+  CallHandler([&] { taken = Route(form, focused, key); });
+  return taken;
 }
 
 }  // namespace platform::win32

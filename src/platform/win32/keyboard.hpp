@@ -18,15 +18,15 @@ namespace platform::win32 {
 //  - Tab and Shift+Tab move the focus where the form's rules say, the arrow
 //    keys do so from a button or the check box.
 // Returns true when the key was taken and the control must not see it.
-bool RouteKeyDown(TForm& form, TControl* focused, WORD key);
+bool RouteKeyDown(TForm& form, TControl* focused, WORD key) noexcept;
 
 // Throws away the character that a taken key-down has already queued.
-void DropTypedCharacter(::HWND window);
+void DropTypedCharacter(HWND window);
 
 // Runs the control's OnClick.
 void Click(TControl& control);
 
 // The focus leaves a control that is being disabled or hidden for its window.
-void FocusWindowInstead(::HWND control);
+void FocusWindowInstead(HWND control);
 
 }  // namespace platform::win32

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/win32/dpi.hpp"
+#include "platform/win32/failure.hpp"
 #include "platform/win32/fonts.hpp"
+#include "platform/win32/native.hpp"
 
 namespace platform::win32 {
 namespace {
@@ -11,10 +13,9 @@ namespace {
 constexpr UINT kButtonMask = 0x0F;
 
 thread_local HHOOK gHook = nullptr;
-thread_local bool gYesNo = false;
 thread_local WNDPROC gBoxProcedure = nullptr;
 
-int CaptionWidth(::HWND button) {
+int CaptionWidth(HWND button) {
   const std::wstring caption = WindowText(button);
   const HDC dc = GetDC(button);
   const HGDIOBJ previous =
@@ -26,7 +27,7 @@ int CaptionWidth(::HWND button) {
   return bounds.right - bounds.left;
 }
 
-RECT BoundsInBox(::HWND box, ::HWND control) {
+RECT BoundsInBox(HWND box, HWND control) {
   RECT bounds;
   GetWindowRect(control, &bounds);
   MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&bounds), 2);
@@ -35,10 +36,12 @@ RECT BoundsInBox(::HWND box, ::HWND control) {
 
 // The system sized the two buttons for its own captions; where the new ones
 // are wider, both buttons grow alike, the box with them where it must, and
-// they stay centred with the gap between them.
-void FitButtonsToCaptions(::HWND box) {
-  const ::HWND yes = GetDlgItem(box, IDYES);
-  const ::HWND no = GetDlgItem(box, IDNO);
+// they stay centred with the gap between them. This runs inside the box's
+// own procedure, through which nothing may be thrown: a measure or a move
+// that fails leaves the system's own layout, whose buttons still answer.
+void FitButtonsToCaptions(HWND box) {
+  const HWND yes = GetDlgItem(box, IDYES);
+  const HWND no = GetDlgItem(box, IDNO);
   if (!yes || !no) return;
   const RECT left = BoundsInBox(box, yes);
   const RECT right = BoundsInBox(box, no);
@@ -68,7 +71,7 @@ void FitButtonsToCaptions(::HWND box) {
 // A Yes/No box: once the system has laid it out, its buttons are renamed
 // and refitted and its close box is greyed; it answers only by its two
 // buttons.
-LRESULT CALLBACK YesNoBoxProc(::HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK YesNoBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const LRESULT result = CallWindowProcW(gBoxProcedure, box, message, wParam, lParam);
     SetDlgItemTextW(box, IDYES, L"はい(&Y)");
@@ -88,13 +91,14 @@ LRESULT CALLBACK YesNoBoxProc(::HWND box, UINT message, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK OnCreate(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = gHook;
   if (code == HCBT_CREATEWND) {
-    const auto box = reinterpret_cast<::HWND>(wParam);
+    const auto box = reinterpret_cast<HWND>(wParam);
     wchar_t className[16] = {};
     GetClassNameW(box, className, 16);
     if (std::wstring(className) == L"#32770") {
-      if (gYesNo)
-        gBoxProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(YesNoBoxProc)));
+      // Should this fail, the box stays the system's own, with the system's
+      // captions: nothing can be thrown through the system's call back.
+      gBoxProcedure = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(YesNoBoxProc)));
       UnhookWindowsHookEx(gHook);
       gHook = nullptr;
     }
@@ -104,15 +108,18 @@ LRESULT CALLBACK OnCreate(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-int ShowMessageBox(::HWND owner, const std::wstring& text, const std::wstring& caption, UINT flags) {
-  gYesNo = (flags & kButtonMask) == MB_YESNO;
-  gHook = SetWindowsHookExW(WH_CBT, OnCreate, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
+int ShowMessageBox(const TForm* owner, const String& text, const String& caption, UINT flags) {
+  // Only the Yes/No box is taken over as it is created; any other is the system's own.
+  if ((flags & kButtonMask) == MB_YESNO)
+    gHook = Checked(SetWindowsHookExW(WH_CBT, OnCreate, nullptr, GetCurrentThreadId()), "ask the question",
+                    "SetWindowsHookExW");
+  const int answer =
+      MessageBoxW(owner ? WindowOf(owner) : nullptr, Wide(text).c_str(), Wide(caption).c_str(), flags);
   if (gHook) {
     UnhookWindowsHookEx(gHook);
     gHook = nullptr;
   }
-  return answer;
+  return Checked(answer, "show a message box", "MessageBoxW");
 }
 
 }  // namespace platform::win32

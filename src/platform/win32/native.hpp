@@ -1,36 +1,43 @@
 #pragma once
 
-// The Windows API under the layer. The layer's own headers come first: they
-// name some of the same constants (MB_OK, ES_RIGHT, VK_TAB), which the
-// system headers define as macros of the same values.
+// The Windows API under the layer: the one door through which the backend
+// reaches the system's headers. The layer spells some of the system's
+// macros as its own names for the window code (MB_OK, VK_TAB, ES_RIGHT,
+// ANSI_CHARSET, HWND_TOPMOST, TApplication::MessageBox), so its headers are
+// read here, before the macros exist; a backend file may then include this
+// and the layer's headers in any order. What must name the layer's own
+// spelling of one of those after that lives in a file without the system's
+// headers (win32/application.cpp).
+#include "platform/application.hpp"
 #include "platform/controls.hpp"
 #include "platform/font.hpp"
+#include "platform/form.hpp"
 #include "platform/types.hpp"
 #include "platform/winapi.hpp"
 
+#ifdef _WINDOWS_
+#error "the system's headers came first: include platform/win32/native.hpp instead of <windows.h>"
+#endif
 #include <windows.h>
-
-// The application object's MessageBox is the layer's, not a macro for MessageBoxW.
-#undef MessageBox
-// The layer's HWND_TOPMOST and HWND_NOTOPMOST are its own constants (its HWND
-// is a control); the system's values are spelled out where they are passed on.
-#undef HWND_TOPMOST
-#undef HWND_NOTOPMOST
+// After windows.h, which it needs first.
+#include <imm.h>
 
 #include <string>
 
 namespace platform::win32 {
 
 // The window behind a control of this backend.
-inline ::HWND WindowOf(const TControl* control) { return static_cast<::HWND>(control->Native()); }
+inline HWND WindowOf(const TControl* control) { return static_cast<HWND>(control->Native()); }
 
 std::wstring Wide(const String& text);
 String FromWide(const std::wstring& text);
-std::wstring WindowText(::HWND window);
+std::wstring WindowText(HWND window);
 
 // A blue-green-red colour as the system paints it, the desktop's own colours resolved.
 COLORREF ColorRefOf(TColor color);
-// A brush of that colour; brushes live as long as the program.
+// A brush of that colour, or nullptr when the system could make none;
+// brushes live as long as the program. Painting asks for it, where nothing
+// can be thrown: a control makes its brush when its colour is set.
 HBRUSH BrushOf(TColor color);
 
 }  // namespace platform::win32

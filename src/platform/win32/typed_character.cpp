@@ -10,7 +10,7 @@ constexpr UINT kJapaneseCodePage = 932;
 
 bool IsHighSurrogate(WPARAM unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-void Deliver(Binding& binding, ::HWND window, const std::wstring& units, LPARAM flags) {
+void Deliver(Binding& binding, HWND window, const std::wstring& units, LPARAM flags) {
   for (const wchar_t unit : units) CallWindowProcW(binding.original, window, WM_CHAR, unit, flags);
 }
 
@@ -25,7 +25,7 @@ AnsiChar KeyCharOf(const std::wstring& character) {
   return static_cast<AnsiChar>(size > 0 ? bytes[0] : '?');
 }
 
-LRESULT TypeIntoEdit(TEdit& edit, ::HWND window, WPARAM unit, LPARAM flags) {
+LRESULT TypeIntoEdit(TEdit& edit, HWND window, WPARAM unit, LPARAM flags) {
   Binding* binding = BindingOf(window);
   if (!binding) return 0;
   if (IsHighSurrogate(unit)) {

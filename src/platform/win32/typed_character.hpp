@@ -16,6 +16,6 @@ AnsiChar KeyCharOf(const std::wstring& character);
 // One character typed into an edit box (one UTF-16 unit, or the second half
 // of a pair): passes the box's OnKeyPress, which may discard or replace it,
 // then goes on to the system's edit box.
-LRESULT TypeIntoEdit(TEdit& edit, ::HWND window, WPARAM unit, LPARAM flags);
+LRESULT TypeIntoEdit(TEdit& edit, HWND window, WPARAM unit, LPARAM flags);
 
 }  // namespace platform::win32
