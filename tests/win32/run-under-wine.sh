@@ -10,7 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ -n "${VANTRELO_VIRTUAL_DESKTOP:-}" ] || exec "$here/../../scripts/virtual-desktop" -- "$0" "$@"
 build=$(cd "$1" && pwd)
 mode=${2:-}
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu entries on the host for the installer's shortcut (winemenubuilder).
+export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The wine server outlives the programs by a few seconds; it ends with the
 # tests, before their desktop.
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -54,13 +55,15 @@ if [ "$mode" = "--model-check" ]; then
 fi
 
 # Counts are of tests: each of a test program's (from its summary), and
-# the smoke test as one. A program that fails without a summary (a crash,
+# the smoke and package tests as one each. A program that fails without a summary (a crash,
 # wine not starting) counts as one failed test.
 passed=0
 failed=0
 log="$build/wine-test.log"
 echo "--- smoke: the real vantrelo.exe"
 if "$here/smoke.sh" "$build"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+echo "--- package: the zip and the installer"
+if "$here/package_test.sh" "$build"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 # Each program runs once, all its tests in one wine process: ctest would
 # start wine once per test, some seconds each.

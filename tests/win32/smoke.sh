@@ -6,7 +6,7 @@
 # display and once from the editing mode.
 set -u
 build=$1
-exe="$build/bin/vantrelo.exe"
+exe=${2:-"$build/bin/vantrelo.exe"} # or an installed one
 texts="$build/tests/win32/window_texts.exe"
 pid=""
 fail() {
