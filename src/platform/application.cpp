@@ -1,5 +1,7 @@
 #include "platform/application.hpp"
 
+#include "platform/announcement.hpp"
+
 // What the application object does the same way over every toolkit: owning
 // the windows, showing exceptions, guarding handlers.
 
@@ -53,8 +55,12 @@ TApplication* const Application = new TApplication;
 // not an Exception shows as an empty one. So the same std::logic_error shows
 // its text when a click throws it and an empty box when creation does.
 void CallHandler(const std::function<void()>& handler) noexcept {
+  AnnounceChangesOf([&handler] { CallGuarded(handler); });
+}
+
+void CallGuarded(const std::function<void()>& run) noexcept {
   try {
-    handler();
+    run();
   } catch (const Exception& exception) {
     Application->ShowException(exception);
   } catch (const std::exception& exception) {

@@ -79,7 +79,12 @@ class TApplication {
 extern TApplication* const Application;
 
 // Runs an event handler; an exception that escapes it is shown with
-// Application->ShowException and the program goes on.
+// Application->ShowException and the program goes on. What the handler
+// changed in the main window is then told to a screen reader.
 void CallHandler(const std::function<void()>& handler) noexcept;
+
+// The same guard for the toolkit's own event delivery, which is no handler
+// of the program's and tells nothing.
+void CallGuarded(const std::function<void()>& run) noexcept;
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/form.hpp"
 
+#include "platform/announcement.hpp"
 #include "platform/application.hpp"
 
 // What a window does the same way over every toolkit: finding its controls,
@@ -50,6 +51,7 @@ void TForm::BeforeDestruction() {
   if (destroyed_) return;
   destroyed_ = true;
   if (OnDestroy) CallHandler([this] { OnDestroy(this); });
+  ForgetAnnounced(*this);
 }
 
 }  // namespace platform

@@ -2,9 +2,15 @@
 // and a role, the three boxes are named in Japanese for what they hold, the
 // buttons, the label and the check box by their captions; what the boxes
 // show, and which controls are disabled, hidden or ticked, reaches it too.
+// A box's text reads whole; every change a handler makes is announced once.
+#include <functional>
+#include <vector>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 
+#include "table_rows.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -88,7 +94,7 @@ TEST_F(Accessibility, WindowIsNamedAndHoldsEveryControl) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Window());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Vantrelo");
-  EXPECT_NE(window->role(), QAccessible::NoRole);
+  EXPECT_EQ(window->role(), QAccessible::Window) << "a frame, not a filler";
   for (const auto* table : {&kBoxes[0], &kCaptioned[0]}) {
     const std::size_t count = table == &kBoxes[0] ? std::size(kBoxes) : std::size(kCaptioned);
     for (std::size_t i = 0; i < count; ++i) {
@@ -128,5 +134,188 @@ TEST_F(Accessibility, StatesFollowTheWindow) {
   EXPECT_FALSE(Interface("Label1")->state().invisible) << "the editing label while editing";
   EXPECT_FALSE(Interface("Button5")->state().invisible) << "Apply while editing";
 }
+
+// --- A box's text as a screen reader reads it --------------------------
+//
+// A reader speaks a line run of attributes by run; a run must cover the
+// whole text at every offset, or characters drop out ("12" heard as "1").
+
+struct ReadCase {
+  const char* name;
+  std::function<void(WindowTest&)> reach;
+  const char* box;
+  const char* text;
+  int caret;
+  int selectionStart;  // -1: nothing selected
+  int selectionEnd;
+};
+
+const ReadCase kReads[] = {
+    {"CountAfterRecords",
+     [](WindowTest& w) {
+       for (int i = 0; i < 3; ++i) w.Click("Button1");
+     },
+     "Edit1", "3", 1, -1, -1},
+    {"CountAfterApply", [](WindowTest& w) { w.ApplyCounts("12", "4"); }, "Edit1", "12", 2, -1, -1},
+    {"RateAfterApply", [](WindowTest& w) { w.ApplyCounts("12", "4"); }, "Edit3", "75.0%", 5, -1, -1},
+    {"EmptyRate", [](WindowTest&) {}, "Edit3", "", 0, -1, -1},
+    {"CaretInsideTypedCount",
+     [](WindowTest& w) {
+       w.DoubleClick("Edit2");
+       w.Key(Qt::Key_Backspace);
+       w.Type("456");
+       w.Key(Qt::Key_Left);
+     },
+     "Edit2", "456", 2, -1, -1},
+    {"SelectionInTypedCount",
+     [](WindowTest& w) {
+       w.DoubleClick("Edit2");
+       w.Key(Qt::Key_Backspace);
+       w.Type("456");
+       w.Key(Qt::Key_Left, Qt::ShiftModifier);
+       w.Key(Qt::Key_Left, Qt::ShiftModifier);
+     },
+     "Edit2", "456", 1, 1, 3},
+};
+
+class ReadWhole : public Accessibility, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadWhole, OneRunCoversTheTextAtEveryOffset) {
+  const ReadCase& row = GetParam();
+  row.reach(*this);
+  ASSERT_EQ(Text(row.box), row.text);
+  QAccessibleTextInterface* text = Interface(row.box)->textInterface();
+  ASSERT_NE(text, nullptr);
+  const int length = static_cast<int>(QString::fromUtf8(row.text).size());
+  EXPECT_EQ(text->characterCount(), length);
+  EXPECT_EQ(text->text(0, length).toStdString(), row.text);
+  for (int offset = 0; offset <= length; ++offset) {
+    int start = -2;
+    int end = -2;
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(start, 0) << "offset " << offset;
+    EXPECT_EQ(end, length) << "offset " << offset;
+  }
+  // The line as a reader asks for it, from the caret.
+  int lineStart = -1;
+  int lineEnd = -1;
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &lineStart, &lineEnd)
+                .toStdString(),
+            row.text);
+  EXPECT_EQ(text->cursorPosition(), row.caret);
+  EXPECT_EQ(text->selectionCount(), row.selectionStart < 0 ? 0 : 1);
+  if (row.selectionStart >= 0) {
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, row.selectionStart);
+    EXPECT_EQ(end, row.selectionEnd);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ReadWhole, ::testing::ValuesIn(kReads), RowName());
+
+// --- What is announced -------------------------------------------------
+
+// Every notification that appears on the window, by its text: a screen
+// reader hears one when it is shown. (Qt 6.8 and later announce by an event
+// instead, which the offscreen platform does not pass on.)
+class AnnouncementRecorder : public QObject {
+ public:
+  std::vector<std::string> announced;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+    if (shown && shown->role() == QAccessible::Notification)
+      announced.push_back(shown->text(QAccessible::Name).toStdString());
+    return false;
+  }
+};
+
+struct AnnounceCase {
+  const char* name;
+  std::function<void(WindowTest&)> input;
+  std::vector<std::string> announced;
+};
+
+const QString kYes = QString::fromUtf8("はい");
+const QString kNo = QString::fromUtf8("いいえ");
+
+const AnnounceCase kAnnouncements[] = {
+    {"SuccessButton", [](WindowTest& w) { w.Click("Button1"); }, {"成功数 1、成功率 100.0%"}},
+    {"AltSOnSuccess", [](WindowTest& w) { w.Key(Qt::Key_S, Qt::AltModifier); }, {"成功数 1、成功率 100.0%"}},
+    {"BareFOnSuccess", [](WindowTest& w) { w.Key(Qt::Key_F); }, {"失敗数 1、成功率 0.0%"}},
+    {"UndoByCtrlZ",
+     [](WindowTest& w) {
+       w.Click("Button1");
+       w.Key(Qt::Key_Z, Qt::ControlModifier);
+     },
+     {"成功数 1、成功率 100.0%", "成功数 0、成功率 空欄"}},
+    {"RedoByButton",
+     [](WindowTest& w) {
+       w.Click("Button2");
+       w.Click("Button3");
+       w.Click("Button4");
+     },
+     {"失敗数 1、成功率 0.0%", "失敗数 0、成功率 空欄", "失敗数 1、成功率 0.0%"}},
+    {"EditingBegun", [](WindowTest& w) { w.Click("Button8"); }, {"値の編集中"}},
+    {"TypingIsNotAnnounced",
+     [](WindowTest& w) {
+       w.DoubleClick("Edit1");
+       w.Type("12");
+     },
+     {"値の編集中"}},
+    {"ApplyTellsTheTypedCount",
+     [](WindowTest& w) {
+       w.DoubleClick("Edit1");
+       w.Type("12");
+       w.Click("Button5");
+     },
+     {"値の編集中", "値の編集中 終了、成功数 12、成功率 100.0%"}},
+    {"CancelTellsTheRestoredCount",
+     [](WindowTest& w) {
+       w.DoubleClick("Edit1");
+       w.Type("12");
+       w.Click("Button6");
+     },
+     {"値の編集中", "値の編集中 終了、成功数 0"}},
+    {"ResetAnsweredYes",
+     [](WindowTest& w) {
+       w.Click("Button1");
+       w.AnswerNextMessageBox(kYes);
+       w.Click("Button7");
+     },
+     {"成功数 1、成功率 100.0%", "成功数 0、成功率 空欄"}},
+    {"ResetAnsweredNo",
+     [](WindowTest& w) {
+       w.Click("Button1");
+       w.AnswerNextMessageBox(kNo);
+       w.Click("Button7");
+     },
+     {"成功数 1、成功率 100.0%"}},
+    {"CheckBoxChangesNoValue", [](WindowTest& w) { w.Click("CheckBox1"); }, {}},
+};
+
+class Announced : public Accessibility, public ::testing::WithParamInterface<AnnounceCase> {
+ protected:
+  void SetUp() override {
+    Accessibility::SetUp();
+    qApp->installEventFilter(&recorder_);
+  }
+  void TearDown() override {
+    qApp->removeEventFilter(&recorder_);
+    Accessibility::TearDown();
+  }
+  AnnouncementRecorder recorder_;
+};
+
+TEST_P(Announced, OnceInTheWindowsWords) {
+  GetParam().input(*this);
+  EXPECT_EQ(recorder_.announced, GetParam().announced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Announced, ::testing::ValuesIn(kAnnouncements), RowName());
 
 }  // namespace

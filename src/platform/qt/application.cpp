@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/qt/accessibility.hpp"
 #include "platform/qt/key_router.hpp"
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/qstring.hpp"
@@ -26,7 +27,7 @@ class GuardedApplication : public QApplication {
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* event) override {
     bool handled = false;
-    CallHandler([&] { handled = QApplication::notify(receiver, event); });
+    CallGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
   }
 };
@@ -68,6 +69,7 @@ void TApplication::Initialize() {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(Identity.desktopEntry));
   if (Identity.iconXpm) QApplication::setWindowIcon(QIcon(QPixmap(Identity.iconXpm)));
   qApp->installEventFilter(new qt::KeyRouter(qApp));
+  qt::InstallAccessibleInterfaces();
   if (!title_.IsEmpty()) QGuiApplication::setApplicationDisplayName(ToQString(title_));
 }
 

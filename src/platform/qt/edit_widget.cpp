@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -65,6 +66,18 @@ EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner
   setDragEnabled(false);
   // No length limit of its own: a long paste arrives whole, to be read or refused by the program.
   setMaxLength(std::numeric_limits<int>::max());
+}
+
+// Measured from the caret, which Qt places with the box's alignment and
+// scrolling taken into account.
+QRect EditWidget::CharacterRect(int offset) const {
+  const QString shown = text();
+  if (offset < 0 || offset >= shown.size()) return {};
+  const QFontMetrics metrics(font());
+  const QRect caret = cursorRect();
+  const int x = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition())) +
+                metrics.horizontalAdvance(shown.left(offset));
+  return {x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {

@@ -18,6 +18,10 @@ class EditWidget : public QLineEdit {
  public:
   EditWidget(TEdit& owner, QWidget* parent);
 
+  // Where the character at the offset is drawn, in the box's coordinates;
+  // an empty rectangle past the text.
+  QRect CharacterRect(int offset) const;
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

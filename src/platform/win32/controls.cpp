@@ -4,6 +4,7 @@
 
 #include "platform/application.hpp"
 #include "platform/form.hpp"
+#include "platform/win32/accessibility.hpp"
 #include "platform/win32/bindings.hpp"
 #include "platform/win32/dpi.hpp"
 #include "platform/win32/failure.hpp"
@@ -55,6 +56,7 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         if (Binding* form = BindingOf(WindowOf(binding->form))) form->lastFocus = window;
       break;
     case WM_NCDESTROY:
+      if (!binding->accessibleName.IsEmpty()) win32::ClearAccessibleName(window);
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
       win32::Unbind(window);
       return CallWindowProcW(original, window, message, wParam, lParam);
@@ -128,6 +130,7 @@ TControl::TControl(TForm* owner, std::string name, void* native)
           },
           [this](const String& text) {
             if (Binding* binding = BindingOf(WindowOf(this))) binding->accessibleName = text;
+            win32::SetAccessibleName(WindowOf(this), text);
           }),
       Font(new TFont([this] { ApplyFont(); })),
       native_(native),
@@ -248,7 +251,9 @@ void TEdit::SetStyle(LONG style) {
   moved.createdStyle = style;
   moved.original = replacementOriginal;
   const HFONT font = moved.font;
+  const String name = moved.accessibleName;
   win32::Bind(replacement, std::move(moved));
+  if (!name.IsEmpty()) win32::SetAccessibleName(replacement, name);
   SendMessageW(replacement, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (Binding* form = BindingOf(parent); form && form->lastFocus == old) form->lastFocus = replacement;
   ReplaceNative(replacement);
