@@ -1,0 +1,154 @@
+#!/bin/sh
+# Inside orca.sh's screen and session bus: starts openbox, speech-dispatcher,
+# Orca and the program, presses keys with xdotool and checks each thing Orca
+# says, read from the "SPEECH OUTPUT" lines of its debug log. Ends what it
+# started, by process id.
+set -eu
+program=$1
+work=$2
+log="$work/orca.log"
+pids=""
+fail() {
+  echo "screen reader: $*" >&2
+  echo "--- what Orca said:" >&2
+  grep -o "SPEECH OUTPUT: '.*'" "$log" >&2 || true
+  exit 1
+}
+finish() {
+  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+  for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+}
+trap finish EXIT
+# Each step polls for the state it needs, every tenth of a second, and names
+# it when it has not come within a minute (a loaded machine starts slowly).
+within() {
+  what=$1
+  shift
+  deadline=$(($(date +%s) + 60))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL
+}
+speech_ready() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
+
+# The line number of the first thing said after line $1 that is $2, with or
+# without the full stop Orca ends a sentence with (a key it echoes ends
+# with a space instead); nothing if none.
+said_after() {
+  awk -v from="$1" -v want="SPEECH OUTPUT: '$2" \
+    'NR > from && (index($0, want "'"'"'") || index($0, want ".'"'"'")) { print NR; exit }' "$log"
+}
+heard=0
+heard() { line=$(said_after "$heard" "$1") && [ -n "$line" ]; }
+# Waits for each text in turn, each said after the one before it.
+expect() {
+  for text in "$@"; do
+    within "Orca did not say '$text'" heard "$text"
+    heard=$line
+  done
+}
+# Keys, then what Orca must say after them.
+press() {
+  keys=$1
+  shift
+  heard=$(wc -l <"$log")
+  # shellcheck disable=SC2086 # a list of keys
+  xdotool key --delay 50 $keys
+  expect "$@"
+}
+
+openbox >/dev/null 2>&1 &
+pids="$pids $!"
+within "openbox did not start" wm_running
+
+speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
+pids="$pids $!"
+within "speech-dispatcher did not start" speech_ready
+
+: >"$log"
+# Orca writes its debug file through a buffer that a quiet moment can leave
+# unwritten; on a terminal it writes each line at once. script(1) gives it
+# one, and copies what it writes there to the log as it comes.
+script --quiet --flush --command "orca --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+pids="$pids $!"
+expect "Screen reader on"
+
+"$program" &
+pids="$pids $!"
+
+# Every control by its name and role, on Tab; a box with its value.
+expect "Vantrelo frame" "成功(S) push button"
+press Tab "失敗(F) push button"
+press Tab "成功数 text" "0"
+press Tab "成功率 text"
+press Tab "リセット push button"
+press Tab "値の編集 push button"
+press Tab "常に最前面に表示 check box not checked"
+press Tab "失敗数 text" "0"
+press Tab "成功(S) push button"
+
+# Records with the focus on Success: each is told with what it changed.
+press alt+s "notification 成功数 1、成功率 100.0%"
+press alt+s "notification 成功数 2"
+press alt+s "notification 成功数 3"
+press alt+f "notification 失敗数 1、成功率 75.0%"
+
+# Each box's value is read whole.
+press "Tab Tab" "成功数 text" "3"
+press Tab "成功率 text" "75.0%"
+
+# Undo and redo by key.
+press ctrl+z "notification 失敗数 0、成功率 100.0%"
+press ctrl+y "notification 失敗数 1、成功率 75.0%"
+
+# The editing mode, typed values and Apply. The focus rests on the window
+# while editing begins; Tab then starts at the failure box.
+press "Tab Tab Tab" "値の編集 push button"
+press space "notification 値の編集中"
+press Tab "失敗数 text" "1"
+press "BackSpace 3" "backspace " "3 "
+press "Tab Tab Tab" "成功数 text" "3"
+press "BackSpace 1 2" "backspace " "1 " "2 "
+press "Tab Tab" "適用 push button"
+press space "notification 値の編集中 終了、成功数 12、失敗数 3、成功率 80.0%"
+press "Tab Tab Tab Tab" "成功数 text" "12"
+
+# Editing left by Cancel.
+press "Tab Tab Tab" "値の編集 push button"
+press space "notification 値の編集中"
+press "Tab Tab Tab Tab Tab Tab Tab" "キャンセル push button"
+press space "notification 値の編集中 終了"
+
+# The reset question, read out, and its Yes.
+press "Tab Tab Tab Tab Tab Tab" "リセット push button"
+press space "値をリセットしますか？" "はい(Y) push button"
+press y "notification 成功数 0、失敗数 0、成功率 空欄"
+# Orca speaks in order: what it says for this key comes after anything
+# the keys before could still have made it say.
+press Tab "値の編集 push button"
+
+# Every announcement came once, and only where one was due (typing was
+# not announced).
+grep -o "SPEECH OUTPUT: 'notification [^']*'" "$log" | sed "s/^SPEECH OUTPUT: 'notification //; s/\.\{0,1\}'\$//" \
+  >"$work/announced"
+cat >"$work/expected" <<'LIST'
+成功数 1、成功率 100.0%
+成功数 2
+成功数 3
+失敗数 1、成功率 75.0%
+失敗数 0、成功率 100.0%
+失敗数 1、成功率 75.0%
+値の編集中
+値の編集中 終了、成功数 12、失敗数 3、成功率 80.0%
+値の編集中
+値の編集中 終了
+成功数 0、失敗数 0、成功率 空欄
+LIST
+diff "$work/expected" "$work/announced" >&2 || fail "announcements differ from the expected ones (above)"
+grep -q "SPEECH DISPATCHER: Speaking" "$log" || fail "Orca spoke nothing through speech-dispatcher"
+echo "screen reader: Orca said everything expected"
