@@ -30,5 +30,12 @@ CONF
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
+status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  dbus-run-session -- sh -eu "$here/orca_session.sh" "$program" "$work"
+  dbus-run-session -- sh -eu "$here/orca_session.sh" "$program" "$work" || status=$?
+# Orca's whole debug log, to see why, beside the test (its build directory).
+if [ "$status" -ne 0 ] && [ -f "$work/orca.log" ]; then
+  cp "$work/orca.log" orca-debug.log
+  echo "screen reader: Orca's debug log is $(pwd)/orca-debug.log" >&2
+fi
+exit "$status"

@@ -14,7 +14,15 @@ fail() {
   grep -o "SPEECH OUTPUT: '.*'" "$log" >&2 || true
   exit 1
 }
+orca=""
+# The newest first; Orca, which says goodbye before it goes, is waited for
+# (for a minute at most), since a second Orca of the same user refuses to start.
 finish() {
+  if [ -n "$orca" ]; then
+    kill "$orca" 2>/dev/null || true
+    deadline=$(($(date +%s) + 60))
+    while kill -0 "$orca" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
+  fi
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   for pid in $pids; do wait "$pid" 2>/dev/null || true; done
 }
@@ -61,36 +69,44 @@ press() {
   xdotool key --delay 50 $keys
   expect "$@"
 }
+# Tab, once for each control named, and what Orca says of each.
+walk() {
+  for spoken in "$@"; do press Tab "$spoken"; done
+}
 
 openbox >/dev/null 2>&1 &
-pids="$pids $!"
+pids="$!"
 within "openbox did not start" wm_running
 
 speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
-pids="$pids $!"
+pids="$! $pids"
 within "speech-dispatcher did not start" speech_ready
 
 : >"$log"
 # Orca writes its debug file through a buffer that a quiet moment can leave
 # unwritten; on a terminal it writes each line at once. script(1) gives it
 # one, and copies what it writes there to the log as it comes.
-script --quiet --flush --command "orca --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
-pids="$pids $!"
+# Orca refuses to start beside another of the same user, which this test
+# must not end.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then fail "another Orca of this user is running"; fi
+script --quiet --flush --command "exec orca --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+terminal=$!
+pids="$terminal $pids"
+orca_started() { orca=$(pgrep -P "$terminal" -x orca) || orca=""; [ -n "$orca" ]; }
+within "Orca did not start" orca_started
 expect "Screen reader on"
 
 "$program" &
-pids="$pids $!"
+pids="$! $pids"
 
 # Every control by its name and role, on Tab; a box with its value.
 expect "Vantrelo frame" "成功(S) push button"
-press Tab "失敗(F) push button"
-press Tab "成功数 text" "0"
-press Tab "成功率 text"
-press Tab "リセット push button"
-press Tab "値の編集 push button"
-press Tab "常に最前面に表示 check box not checked"
-press Tab "失敗数 text" "0"
-press Tab "成功(S) push button"
+walk "失敗(F) push button" "成功数 text"
+expect "0"
+walk "成功率 text" "リセット push button" "値の編集 push button" "常に最前面に表示 check box not checked" \
+  "失敗数 text"
+expect "0"
+walk "成功(S) push button"
 
 # Records with the focus on Success: each is told with what it changed.
 press alt+s "notification 成功数 1、成功率 100.0%"
@@ -99,8 +115,10 @@ press alt+s "notification 成功数 3"
 press alt+f "notification 失敗数 1、成功率 75.0%"
 
 # Each box's value is read whole.
-press "Tab Tab" "成功数 text" "3"
-press Tab "成功率 text" "75.0%"
+walk "失敗(F) push button" "成功数 text"
+expect "3"
+walk "成功率 text"
+expect "75.0%"
 
 # Undo and redo by key.
 press ctrl+z "notification 失敗数 0、成功率 100.0%"
@@ -108,29 +126,33 @@ press ctrl+y "notification 失敗数 1、成功率 75.0%"
 
 # The editing mode, typed values and Apply. The focus rests on the window
 # while editing begins; Tab then starts at the failure box.
-press "Tab Tab Tab" "値の編集 push button"
+walk "元に戻す push button" "リセット push button" "値の編集 push button"
 press space "notification 値の編集中"
-press Tab "失敗数 text" "1"
+walk "失敗数 text"
+expect "1"
 press "BackSpace 3" "backspace " "3 "
-press "Tab Tab Tab" "成功数 text" "3"
+walk "成功(S) push button" "失敗(F) push button" "成功数 text"
+expect "3"
 press "BackSpace 1 2" "backspace " "1 " "2 "
-press "Tab Tab" "適用 push button"
+walk "成功率 text" "適用 push button"
 press space "notification 値の編集中 終了、成功数 12、失敗数 3、成功率 80.0%"
-press "Tab Tab Tab Tab" "成功数 text" "12"
+walk "失敗数 text" "成功(S) push button" "失敗(F) push button" "成功数 text"
+expect "12"
 
 # Editing left by Cancel.
-press "Tab Tab Tab" "値の編集 push button"
+walk "成功率 text" "リセット push button" "値の編集 push button"
 press space "notification 値の編集中"
-press "Tab Tab Tab Tab Tab Tab Tab" "キャンセル push button"
+walk "失敗数 text" "成功(S) push button" "失敗(F) push button" "成功数 text" "成功率 text" "適用 push button" \
+  "キャンセル push button"
 press space "notification 値の編集中 終了"
 
 # The reset question, read out, and its Yes.
-press "Tab Tab Tab Tab Tab Tab" "リセット push button"
+walk "失敗数 text" "成功(S) push button" "失敗(F) push button" "成功数 text" "成功率 text" "リセット push button"
 press space "値をリセットしますか？" "はい(Y) push button"
 press y "notification 成功数 0、失敗数 0、成功率 空欄"
 # Orca speaks in order: what it says for this key comes after anything
 # the keys before could still have made it say.
-press Tab "値の編集 push button"
+walk "値の編集 push button"
 
 # Every announcement came once, and only where one was due (typing was
 # not announced).

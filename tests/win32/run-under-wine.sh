@@ -85,8 +85,9 @@ run() {
 }
 
 for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests \
-  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_executable_tests \
-  tests/win32/vantrelo_win32_creation_failure tests/win32/vantrelo_win32_model_check; do
+  tests/win32/vantrelo_win32_tests tests/win32/vantrelo_win32_accessibility_tests \
+  tests/win32/vantrelo_win32_executable_tests tests/win32/vantrelo_win32_creation_failure \
+  tests/win32/vantrelo_win32_model_check; do
   run "$program"
 done
 # The window at the common scales (100, 125, 150 and 200%): its layout, and
