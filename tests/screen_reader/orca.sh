@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real program under the Orca screen reader, as a blind user meets it
 # with only the keyboard. Everything runs here and is ended here: a virtual
-# X screen with a window manager, a D-Bus session bus (which starts the
+# desktop (scripts/virtual-desktop), a D-Bus session bus (which starts the
 # accessibility bus), speech-dispatcher speaking through espeak-ng into
 # ALSA's null device (no sound card is needed), Orca writing what it says
 # to its debug log, and the program. orca_session.sh drives the program
@@ -10,6 +10,7 @@
 #   tests/screen_reader/orca.sh PROGRAM
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,7 +32,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" \
+"$root/scripts/virtual-desktop" -- \
   dbus-run-session -- sh -eu "$here/orca_session.sh" "$program" "$work" || status=$?
 # Orca's whole debug log, to see why, beside the test (its build directory).
 if [ "$status" -ne 0 ] && [ -f "$work/orca.log" ]; then

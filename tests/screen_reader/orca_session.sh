@@ -1,6 +1,6 @@
 #!/bin/sh
-# Inside orca.sh's screen and session bus: starts openbox, speech-dispatcher,
-# Orca and the program, presses keys with xdotool and checks each thing Orca
+# Inside orca.sh's desktop and session bus: starts speech-dispatcher, Orca
+# and the program, presses keys with xdotool and checks each thing Orca
 # says, read from the "SPEECH OUTPUT" lines of its debug log. Ends what it
 # started, by process id.
 set -eu
@@ -38,10 +38,6 @@ within() {
     sleep 0.1
   done
 }
-wm_running() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL
-}
 speech_ready() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
 
 # The line number of the first thing said after line $1 that is $2, with or
@@ -73,10 +69,6 @@ press() {
 walk() {
   for spoken in "$@"; do press Tab "$spoken"; done
 }
-
-openbox >/dev/null 2>&1 &
-pids="$!"
-within "openbox did not start" wm_running
 
 speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
 pids="$! $pids"
