@@ -296,6 +296,12 @@ const AnnounceCase kAnnouncements[] = {
      },
      {"成功数 1、成功率 100.0%"}},
     {"CheckBoxChangesNoValue", [](WindowTest& w) { w.Click("CheckBox1"); }, {}},
+    {"ErrorState",
+     [](WindowTest& w) {
+       w.ApplyCounts("4294967295", "0");
+       w.Click("Button1");
+     },
+     {"値の編集中", "値の編集中 終了、成功数 4294967295、成功率 100.0%", "成功数 Error"}},
 };
 
 class Announced : public Accessibility, public ::testing::WithParamInterface<AnnounceCase> {
