@@ -15,6 +15,14 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Orca refuses to start beside another Orca of the same user, so two runs
+# of this test on one machine (two build trees) take turns.
+exec 9>"${TMPDIR:-/tmp}/vantrelo-screen-reader.lock"
+if ! flock --wait 600 9; then
+  echo "screen reader: another run of this test held the machine for ten minutes" >&2
+  exit 1
+fi
+
 # A home of its own: Orca's settings, speech-dispatcher's configuration and
 # socket, and no setting of the user's.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"

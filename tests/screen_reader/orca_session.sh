@@ -79,7 +79,7 @@ within "speech-dispatcher did not start" speech_ready
 # unwritten; on a terminal it writes each line at once. script(1) gives it
 # one, and copies what it writes there to the log as it comes.
 # Orca refuses to start beside another of the same user, which this test
-# must not end.
+# must not end (runs of this test take turns in orca.sh).
 if pgrep -u "$(id -u)" -x orca >/dev/null; then fail "another Orca of this user is running"; fi
 script --quiet --flush --command "exec orca --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
 terminal=$!
