@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include "platform/announcement.hpp"
 #include "platform/form.hpp"
