@@ -1,6 +1,6 @@
-// The application object and window calls as the window uses them: always
-// on top, message boxes, exceptions escaping a handler, and the window
-// system chosen at start-up.
+// The application object and window calls as the window uses them, in what
+// only the Qt build shows: always on top, the question's buttons, exceptions
+// escaping a handler.
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "handler_steps.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
+#include "table_rows.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -41,74 +41,16 @@ TEST_F(WindowTest, AlwaysOnTopKeepsTheWindowShownInPlaceAndSize) {
   EXPECT_TRUE(Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-TEST_F(WindowTest, SpaceTogglesAlwaysOnTop) {
-  Focus("CheckBox1");
-  Key(Qt::Key_Space);
-  EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
-}
-
-// Input into the question box: its only answers are Yes and No, by click, by
-// Enter or Space on the focused button (Yes when the box opens), or by the
-// letters. Input that answers nothing leaves it open; Yes is clicked then.
-struct QuestionCase {
-  const char* name;
-  std::function<void(QMessageBox&)> input;
-  bool staysOpen;
-  int result;
-};
-
-std::function<void(QMessageBox&)> Keys(std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
-  return [keys](QMessageBox& box) {
-    for (const auto& [key, modifiers] : keys) QTest::keyClick(box.windowHandle(), key, modifiers);
-  };
-}
-
-std::function<void(QMessageBox&)> ClickOn(const char* text) {
-  return [text](QMessageBox& box) {
-    for (QAbstractButton* button : box.buttons())
-      if (button->text() == QString::fromUtf8(text)) QTest::mouseClick(button, Qt::LeftButton);
-  };
-}
-
-const QString kYes = QString::fromUtf8("はい");
-
-const QuestionCase kQuestionCases[] = {
-    {"ClickYes", ClickOn("はい(&Y)"), false, platform::IDYES},
-    {"ClickNo", ClickOn("いいえ(&N)"), false, platform::IDNO},
-    {"Enter", Keys({{Qt::Key_Return, Qt::NoModifier}}), false, platform::IDYES},
-    {"KeypadEnter", Keys({{Qt::Key_Enter, Qt::KeypadModifier}}), false, platform::IDYES},
-    {"Space", Keys({{Qt::Key_Space, Qt::NoModifier}}), false, platform::IDYES},
-    {"TabThenEnter", Keys({{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}), false,
-     platform::IDNO},
-    {"TabThenSpace", Keys({{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}), false,
-     platform::IDNO},
-    {"LetterN", Keys({{Qt::Key_N, Qt::NoModifier}}), false, platform::IDNO},
-    {"LetterY", Keys({{Qt::Key_Y, Qt::NoModifier}}), false, platform::IDYES},
-    {"AltN", Keys({{Qt::Key_N, Qt::AltModifier}}), false, platform::IDNO},
-    {"Escape", Keys({{Qt::Key_Escape, Qt::NoModifier}}), true, platform::IDYES},
-    {"TabThenEscape", Keys({{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}), true,
-     platform::IDYES},
-    {"CloseRequest", [](QMessageBox& box) { box.windowHandle()->close(); }, true, platform::IDYES},
-};
-
-class Question : public WindowTest, public ::testing::WithParamInterface<QuestionCase> {};
-
-TEST_P(Question, ReturnsTheClassicAnswerCode) {
+// The question's buttons show their captions alone, whatever pictures the
+// desktop's theme would add (the suite runs this on Xvfb too). What the
+// question does is the shared behaviour tests'.
+TEST_F(WindowTest, QuestionButtonsShowNoPictures) {
   MessageBoxSeen seen;
-  InputToNextMessageBox(GetParam().input, kYes, &seen);
-  const int result =
-      Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
-  EXPECT_EQ(seen.stayedOpen, GetParam().staysOpen);
-  EXPECT_EQ(result, GetParam().result);
+  AnswerNextMessageBox(QString::fromUtf8("はい"), &seen);
+  Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
   ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.title, QStringLiteral("Vantrelo"));
-  EXPECT_EQ(seen.text, QStringLiteral("続けますか？"));
-  EXPECT_EQ(seen.icon, QMessageBox::Question);
-  EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<QString>{"はい(&Y)", "いいえ(&N)"}));
   EXPECT_FALSE(seen.buttonIcons);
 }
-
-INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases), RowName());
 
 // A window with one button whose click runs whatever the test asks.
 class ThrowingForm : public platform::TForm {

@@ -154,7 +154,9 @@ TEST_F(Scaling, WindowCoversItsDesignedSizeTimesTheFactor) {
 TEST_F(Scaling, EveryControlCoversItsDesignedPlaceTimesTheFactor) {
   for (const ControlAtStart& design : kControls) {
     QWidget* widget = Control(design.name);
-    const QRectF expected = ToDevice(design.geometry, ExpectedFactor());
+    const QRectF expected =
+        ToDevice(QRect(design.place.left, design.place.top, design.place.width, design.place.height),
+                 ExpectedFactor());
     const QRectF actual = ToDevice(widget->geometry(), widget->devicePixelRatioF());
     if (std::string(design.name) == "Label1") {
       // The label may grow to its text; its corner stays where it was drawn.

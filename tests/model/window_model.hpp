@@ -13,6 +13,7 @@
 #include <string>
 
 #include "action.hpp"
+#include "edit_box_rules.hpp"
 #include "tally/core/format_rate.hpp"
 
 namespace model {
@@ -39,30 +40,6 @@ inline int CodePageBytes(const std::u16string& text) {
   }
   return bytes;
 }
-
-// Where the edit box itself decides, not the program. The Qt build's boxes
-// are the layer's own and act as the classic form's do (all flags off); the
-// Windows build's are the system's EDIT controls, which differ in these
-// points, as seen under wine.
-struct EditBoxRules {
-  // The clipboard holds a NUL-terminated text: it ends at its first NUL, and
-  // an empty text is still text to paste (it deletes the selection), unlike
-  // no text at all.
-  bool clipboardEndsAtNul = false;
-  // A one-line box pastes only up to the first line feed (and drops a
-  // carriage return just before it).
-  bool pasteStopsAtLineFeed = false;
-  // Ctrl+H reaches the filter as backspace, but the box ignores a backspace
-  // that comes while Ctrl is held.
-  bool backspaceIgnoredWithCtrl = false;
-  // Backspace takes one UTF-16 unit, so half of a surrogate pair stays.
-  bool backspaceTakesOneUnit = false;
-};
-
-inline constexpr EditBoxRules kSystemEditBox{.clipboardEndsAtNul = true,
-                                             .pasteStopsAtLineFeed = true,
-                                             .backspaceIgnoredWithCtrl = true,
-                                             .backspaceTakesOneUnit = true};
 
 inline const char* EventName(int event) {
   static constexpr const char* kNames[] = {"records",

@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/table_rows.hpp"
-#include "window_driver.hpp"
+#include "table_rows.hpp"
+#include "win32/win32_window_driver.hpp"
 
 namespace {
 
-using win32_test::WindowDriver;
+using behaviour::Win32WindowDriver;
 
 int SystemDotsPerInch() {
   const HDC screen = GetDC(nullptr);
@@ -56,14 +56,14 @@ const FontHeight kFonts[] = {
     {"Button5", 24}, {"Button6", 21}, {"CheckBox1", 12},
 };
 
-RECT PlaceInWindow(const WindowDriver& w, const char* name) {
+RECT PlaceInWindow(const Win32WindowDriver& w, const char* name) {
   RECT r;
   GetWindowRect(w.Control(name), &r);
   MapWindowPoints(nullptr, w.Window(), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
 
-int CharacterHeight(const WindowDriver& w, const char* name) {
+int CharacterHeight(const Win32WindowDriver& w, const char* name) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(w.Control(name), WM_GETFONT, 0, 0));
   LOGFONTW logical{};
   if (!font || !GetObjectW(font, sizeof logical, &logical)) return 0;
@@ -106,16 +106,16 @@ class WindowAtDensity : public ::testing::Test {
   void ExpectCountBoxesFollowTheirFontAt(int dpi) {
     SCOPED_TRACE("at " + std::to_string(dpi) + " dots per inch");
     w.Click("Button8");
-    w.PasteOver("Edit1", L"999999999");
+    w.PasteOver("Edit1", "999999999");
     w.Click("Button5");
-    w.Key('S', {VK_MENU});
+    w.Key('S', {platform::ssAlt});
     ASSERT_EQ(w.Text("Edit1"), "1000000000");
     for (const char* box : {"Edit1", "Edit2"}) {
       EXPECT_EQ(CharacterHeight(w, box), At(dpi, 20)) << box;
       EXPECT_EQ(w.Height(box), At(dpi, 28)) << box;
       EXPECT_EQ(PlaceInWindow(w, box).top, At(dpi, 22)) << box << ": the top stays";
     }
-    w.Key('Z', {VK_CONTROL});
+    w.Key('Z', {platform::ssCtrl});
     for (const char* box : {"Edit1", "Edit2"}) {
       EXPECT_EQ(CharacterHeight(w, box), At(dpi, 24)) << box;
       EXPECT_EQ(w.Height(box), At(dpi, 32)) << box;
@@ -134,10 +134,10 @@ class WindowAtDensity : public ::testing::Test {
     GetWindowRect(w.Window(), &now);
     EXPECT_EQ(now.left, suggested.left) << "the suggested place";
     EXPECT_EQ(now.top, suggested.top) << "the suggested place";
-    WindowDriver::Pump();
+    Win32WindowDriver::Pump();
   }
 
-  WindowDriver w;
+  Win32WindowDriver w;
   int systemDpi = 96;
 };
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/table_rows.hpp"
-#include "window_driver.hpp"
+#include "table_rows.hpp"
+#include "win32/win32_window_driver.hpp"
 
 #include <commctrl.h>
 #include <winver.h>
 
 namespace {
 
-using win32_test::Utf8;
+using behaviour::Utf8;
 
 // The program beside the tests in the build tree: bin\vantrelo.exe from tests\win32\.
 std::wstring ProgramPath() {
@@ -149,7 +149,7 @@ std::string ModuleOfClassProcedure(::HWND control) {
 // process is aware of each screen's density, manifest or not; that the
 // manifest asks for it is all a test there can see.)
 TEST(CommonControls6, EveryControlIsTheVersion6One) {
-  win32_test::WindowDriver w;
+  behaviour::Win32WindowDriver w;
   ASSERT_TRUE(w.Ready());
   for (const char* name : {"Edit1", "Edit3", "Button1", "CheckBox1", "Label1"})
     EXPECT_EQ(ModuleOfClassProcedure(w.Control(name)), "comctl32.dll") << name;

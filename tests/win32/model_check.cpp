@@ -10,8 +10,8 @@
 #include "model/checker.hpp"
 #include "model/long_run.hpp"
 #include "model/seed_cases.hpp"
-#include "model_window.hpp"
 #include "platform/application.hpp"
+#include "win32/win32_window_under_check.hpp"
 
 namespace {
 
@@ -21,7 +21,7 @@ class Win32ModelCheck : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(Win32ModelCheck, WindowFollowsTheModel) {
   const model::SeedResult result =
-      model::CheckSeed<win32_test::ModelWindow>(GetParam().seed, GetParam().steps);
+      model::CheckSeed<behaviour::Win32WindowUnderCheck>(GetParam().seed, GetParam().steps);
   EXPECT_TRUE(result.clean) << result.report;
   EXPECT_EQ(result.stepsRun, GetParam().steps);
 }
@@ -39,6 +39,6 @@ int main(int argc, char** argv) {
   if (!longRun) ::testing::InitGoogleTest(&argc, argv);
   platform::Application->Initialize();
   platform::Application->Title = "Vantrelo";
-  const win32_test::DesktopEditColour desktopColour;
-  return longRun ? model::LongRun<win32_test::ModelWindow>(argc, argv) : RUN_ALL_TESTS();
+  const behaviour::DesktopEditColour desktopColour;
+  return longRun ? model::LongRun<behaviour::Win32WindowUnderCheck>(argc, argv) : RUN_ALL_TESTS();
 }

@@ -1,5 +1,9 @@
-// The Windows program's window driven by real input (SendInput through the
-// message loop), read back from the system's controls.
+// What only the Windows program's window shows, driven by real input
+// (SendInput through the message loop) and read back from the system's
+// controls: their classes and styles, the text each needs in its system
+// font, the Japanese code page's lengths, an input method's characters, the
+// icon and the question's buttons. The window's behaviour is the shared
+// tests' (tests/behaviour), which this program runs too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,77 +14,31 @@
 #include <vector>
 
 #include "data/vantrelo.xpm"
-#include "platform/application.hpp"
-#include "tests/support/table_rows.hpp"
-#include "window_driver.hpp"
+#include "table_rows.hpp"
+#include "win32/win32_window_driver.hpp"
 
 namespace {
 
-using win32_test::ExtentInFont;
-using win32_test::MessageBoxSeen;
-using win32_test::WindowDriver;
+using behaviour::ExtentInFont;
+using behaviour::Win32WindowDriver;
 
 class Win32Window : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(w.Ready()) << "the window did not become active"; }
-  WindowDriver w;
+  Win32WindowDriver w;
 
-  void Record(int successes, int failures) {
-    for (int i = 0; i < successes; ++i) w.Key('S', {VK_MENU});
-    for (int i = 0; i < failures; ++i) w.Key('F', {VK_MENU});
-  }
-  // Counts typed straight into the boxes, past the key filter, and applied.
-  void ApplyCounts(const wchar_t* successes, const wchar_t* failures) {
+  // Counts pasted into the boxes, past the key filter, and applied.
+  void ApplyCounts(const char* successes, const char* failures) {
     w.Click("Button8");
     w.PasteOver("Edit1", successes);
     w.PasteOver("Edit2", failures);
     w.Click("Button5");
   }
-  void ExpectDisplay(const char* success, const char* failure, const char* rate) {
-    EXPECT_EQ(w.Text("Edit1"), success);
-    EXPECT_EQ(w.Text("Edit2"), failure);
-    EXPECT_EQ(w.Text("Edit3"), rate);
-  }
 };
 
 // --- start state ---------------------------------------------------------------
 
-struct StartCase {
-  const char* name;
-  const char* text;
-  bool shown;
-  bool enabled;
-  int points;
-};
-
-const StartCase kStart[] = {
-    {"Label1", "値の編集中", false, true, 14},
-    {"Edit2", "0", true, true, 18},
-    {"Button1", "成功(&S)", true, true, 18},
-    {"Button2", "失敗(&F)", true, true, 18},
-    {"Edit1", "0", true, true, 18},
-    {"Edit3", "", true, true, 18},
-    {"Button3", "元に戻す", true, false, 9},
-    {"Button4", "やり直し", true, false, 9},
-    {"Button7", "リセット", true, true, 9},
-    {"Button8", "値の編集", true, true, 9},
-    {"Button5", "適用", false, true, 18},
-    {"Button6", "キャンセル", false, true, 16},
-    {"CheckBox1", "常に最前面に表示", true, true, 9},
-};
-
-TEST_F(Win32Window, StartsAsDrawn) {
-  for (const StartCase& c : kStart) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(w.Text(c.name), c.text);
-    EXPECT_EQ(w.Shown(c.name), c.shown);
-    EXPECT_EQ(w.Enabled(c.name), c.enabled);
-    EXPECT_EQ(w.FontPoints(c.name), c.points);
-  }
-  EXPECT_EQ(w.FocusName(), "Button1");
-  EXPECT_EQ(w.Text("Form1"), "Vantrelo");
-  EXPECT_FALSE(w.Checked());
-  EXPECT_FALSE(w.OnTop());
+TEST_F(Win32Window, WindowIsFixedSizeWithMinimizeBoxOnly) {
   RECT client;
   GetClientRect(w.Window(), &client);
   EXPECT_EQ(client.right, 229);
@@ -142,7 +100,7 @@ RECT TextArea(::HWND control) {
 
 // The text as drawn: a caption's mnemonic marker is not.
 std::wstring DrawnText(::HWND control) {
-  std::wstring text = win32_test::WindowTextOf(control);
+  std::wstring text = behaviour::WindowTextOf(control);
   const std::size_t marker = text.find(L'&');
   if (marker != std::wstring::npos) text.erase(marker, 1);
   return text;
@@ -165,14 +123,14 @@ class TextFit : public Win32Window {
 };
 
 TEST_F(TextFit, NineDigitCountsAtEighteenPoints) {
-  ApplyCounts(L"999999999", L"888888888");
+  ApplyCounts("999999999", "888888888");
   ASSERT_EQ(w.FontPoints("Edit1"), 18);
   ASSERT_EQ(w.Text("Edit1"), "999999999");
   for (const char* box : {"Edit1", "Edit2", "Edit3"}) ExpectFits(box);
 }
 
 TEST_F(TextFit, TenDigitCountsAtFifteenPoints) {
-  ApplyCounts(L"4294967295", L"4000000000");
+  ApplyCounts("4294967295", "4000000000");
   ASSERT_EQ(w.FontPoints("Edit1"), 15);
   ASSERT_EQ(w.Text("Edit1"), "4294967295");
   for (const char* box : {"Edit1", "Edit2"}) ExpectFits(box);
@@ -192,116 +150,20 @@ TEST_F(TextFit, EveryCaption) {
     ExpectFits(name);
 }
 
-// --- recording, undo and redo -----------------------------------------------------
-
-TEST_F(Win32Window, SuccessAndFailureRecordByClick) {
-  w.Click("Button1");
-  ExpectDisplay("1", "0", "100.0%");
-  EXPECT_TRUE(w.Enabled("Button3"));
-  w.Click("Button2");
-  ExpectDisplay("1", "1", "50.0%");
-  EXPECT_FALSE(w.Enabled("Button4"));
-}
-
-TEST_F(Win32Window, UndoAndRedoByButtonAndByCtrlZCtrlY) {
-  w.Click("Button1");
-  w.Click("Button1");
-  w.Click("Button2");
-  ExpectDisplay("2", "1", "66.7%");
-  w.Click("Button3");
-  ExpectDisplay("2", "0", "100.0%");
-  w.Key('Z', {VK_CONTROL});
-  ExpectDisplay("1", "0", "100.0%");
-  w.Click("Button3");
-  ExpectDisplay("0", "0", "");
-  EXPECT_FALSE(w.Enabled("Button3"));
-  EXPECT_EQ(w.FocusName(), "Form1") << "the disabled Undo leaves the focus on the window";
-  w.Key('Y', {VK_CONTROL});
-  ExpectDisplay("1", "0", "100.0%");
-  w.Click("Button4");
-  w.Key('Y', {VK_CONTROL});
-  ExpectDisplay("2", "1", "66.7%");
-  EXPECT_FALSE(w.Enabled("Button4"));
-  w.Key('Y', {VK_CONTROL});
-  ExpectDisplay("2", "1", "66.7%");
-}
-
-TEST_F(Win32Window, OnlyTheLastTenRecordsCanBeUndone) {
-  Record(11, 0);
-  for (int i = 0; i < 10; ++i) w.Key('Z', {VK_CONTROL});
-  ExpectDisplay("1", "0", "100.0%");
-  EXPECT_FALSE(w.Enabled("Button3"));
-  w.Key('Z', {VK_CONTROL});
-  EXPECT_EQ(w.Text("Edit1"), "1");
-}
-
-TEST_F(Win32Window, TenDigitCountsShrinkTheBoxes) {
-  ApplyCounts(L"999999999", L"0");
-  EXPECT_EQ(w.FontPoints("Edit1"), 18);
-  EXPECT_EQ(w.Height("Edit1"), 32);
-  w.Key('S', {VK_MENU});
-  EXPECT_EQ(w.Text("Edit1"), "1000000000");
-  EXPECT_EQ(w.FontPoints("Edit1"), 15);
-  EXPECT_EQ(w.FontPoints("Edit2"), 15);
-  EXPECT_EQ(w.Height("Edit2"), 28);
-  w.Key('Z', {VK_CONTROL});
-  EXPECT_EQ(w.FontPoints("Edit1"), 18);
-}
-
-TEST_F(Win32Window, PassingTheLargestCountIsTheErrorStateUntilReset) {
-  ApplyCounts(L"4294967295", L"3");
-  w.Click("Button1");
-  EXPECT_EQ(w.Text("Edit1"), "Error");
-  for (const char* off : {"Edit1", "Edit2", "Button1", "Button2", "Button3", "Button4", "Button8"})
-    EXPECT_FALSE(w.Enabled(off)) << off;
-  EXPECT_TRUE(w.Enabled("Button7"));
-  w.Key('S', {VK_MENU});
-  w.Key('Z', {VK_CONTROL});
-  EXPECT_EQ(w.Text("Edit1"), "Error");
-  w.AnswerNextMessageBox("はい");
-  w.Click("Button7");
-  ExpectDisplay("0", "0", "");
-  EXPECT_TRUE(w.Enabled("Edit1"));
-  EXPECT_TRUE(w.Enabled("Button1"));
-}
-
-// --- editing -------------------------------------------------------------------
-
-TEST_F(Win32Window, EditingTakesDigitsOnlyNineAtMost) {
-  w.DoubleClick("Edit1");
-  ASSERT_TRUE(w.Shown("Button5"));
-  ASSERT_TRUE(w.Shown("Label1"));
-  EXPECT_FALSE(w.Enabled("Button7"));
-  SendMessageW(w.Control("Edit1"), EM_SETSEL, 0, -1);
-  w.Type(U"12a-3４ｱ😀 4");
-  EXPECT_EQ(w.Text("Edit1"), "1234");
-  w.Type(U"567890123");
-  EXPECT_EQ(w.Text("Edit1"), "123456789");
-  w.Key(VK_BACK);
-  EXPECT_EQ(w.Text("Edit1"), "12345678");
-  w.SetClipboard(L"9");
-  w.Key('V', {VK_CONTROL});
-  EXPECT_EQ(w.Text("Edit1"), "12345678") << "Ctrl+V arrives as 0x16 and is discarded";
-  w.Click("Button5");
-  ExpectDisplay("12345678", "0", "100.0%");
-  EXPECT_FALSE(w.Shown("Button5"));
-  EXPECT_TRUE(w.Enabled("Button8"));
-}
-
 // While editing, the filter measures a box's text in the Japanese code page
 // (two bytes for kana, one for half-width katakana), whatever the system's
 // code page is (wine's here is 1252): a digit goes in below nine bytes.
 struct CodePageCase {
   const char* name;
-  const wchar_t* pasted;
+  const char* pasted;
   const char* afterTypingDigits;  // "123" typed after the pasted text
 };
 
 const CodePageCase kCodePageCases[] = {
-    {"KanaTwoBytesEach", L"ああああ", "ああああ1"},
-    {"HalfWidthKatakanaOneByteEach", L"ｱｲｳｴｵｶｷ", "ｱｲｳｴｵｶｷ12"},
-    {"Mixed", L"値1ｱ", "値1ｱ123"},
-    {"FullAlready", L"ああああｱ", "ああああｱ"},
+    {"KanaTwoBytesEach", "ああああ", "ああああ1"},
+    {"HalfWidthKatakanaOneByteEach", "ｱｲｳｴｵｶｷ", "ｱｲｳｴｵｶｷ12"},
+    {"Mixed", "値1ｱ", "値1ｱ123"},
+    {"FullAlready", "ああああｱ", "ああああｱ"},
 };
 
 class CodePageLength : public Win32Window, public ::testing::WithParamInterface<CodePageCase> {};
@@ -309,7 +171,7 @@ class CodePageLength : public Win32Window, public ::testing::WithParamInterface<
 TEST_P(CodePageLength, DigitsStopAtNineBytes) {
   w.DoubleClick("Edit1");
   w.PasteOver("Edit1", GetParam().pasted);
-  w.Type(U"123");
+  w.Type("123");
   EXPECT_EQ(w.Text("Edit1"), GetParam().afterTypingDigits);
 }
 
@@ -319,132 +181,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, CodePageLength, ::testing::ValuesIn(kCodePageCase
 TEST_F(Win32Window, InputMethodTextPassesTheFilter) {
   w.DoubleClick("Edit1");
   SendMessageW(w.Control("Edit1"), EM_SETSEL, 0, -1);
-  w.CommitFromInputMethod(L"５あ7ｱ8");
+  w.CommitFromInputMethod("５あ7ｱ8");
   EXPECT_EQ(w.Text("Edit1"), "78") << "while editing only ASCII digits go in";
   w.Click("Button6");
   w.Click("Edit3");
-  w.CommitFromInputMethod(L"値😀");
+  w.CommitFromInputMethod("値😀");
   EXPECT_EQ(w.Text("Edit3"), "値😀") << "outside editing everything goes in, surrogate pairs whole";
 }
 
 TEST_F(Win32Window, OutsideEditingAnythingMayBeTyped) {
   w.Click("Edit3");
-  w.Type(U"aあ");
+  w.Type("aあ");
   EXPECT_EQ(w.Text("Edit3"), "aあ");
 }
 
-TEST_F(Win32Window, ApplyReadsAndCancelDropsTheTypedCounts) {
-  Record(2, 1);
-  w.Click("Button8");
-  w.PasteOver("Edit1", L"30");
-  w.PasteOver("Edit2", L"10");
-  w.Click("Button6");
-  ExpectDisplay("2", "1", "66.7%");
-  EXPECT_TRUE(w.Enabled("Button3")) << "Cancel gives Undo back";
-  w.DoubleClick("Edit2");
-  w.PasteOver("Edit1", L"30");
-  w.PasteOver("Edit2", L"10");
-  w.Click("Button5");
-  ExpectDisplay("30", "10", "75.0%");
-  EXPECT_FALSE(w.Enabled("Button3"));
-  EXPECT_FALSE(w.Enabled("Button4"));
-}
-
-TEST_F(Win32Window, MnemonicsReachSuccessAndFailureUnderApplyAndCancel) {
-  w.Click("Button8");
-  ASSERT_TRUE(w.Shown("Button6"));
-  EXPECT_EQ(w.FocusName(), "Form1") << "Edit values is off: the focus rests on the window";
-  w.Key('S', {VK_MENU});
-  EXPECT_EQ(w.Text("Edit1"), "1");
-  w.Key('F');
-  EXPECT_EQ(w.Text("Edit2"), "1");
-  EXPECT_TRUE(w.Shown("Button5"));
-}
-
-// --- keyboard ------------------------------------------------------------------
-
-struct MnemonicCase {
-  const char* focus;
-  WORD modifier;  // 0: the bare letter
-  bool clicks;
-};
-
-const MnemonicCase kMnemonics[] = {
-    {"Edit3", VK_MENU, true},       {"Edit3", 0, false},    {"Edit3", VK_CONTROL, false},
-    {"Button2", VK_MENU, true},     {"Button2", 0, true},   {"Button2", VK_SHIFT, true},
-    {"Button2", VK_CONTROL, false}, {"CheckBox1", 0, true},
-};
-
-TEST_F(Win32Window, MnemonicsClickAtOnceOnlyWhereTheyShould) {
-  int successes = 0;
-  for (const MnemonicCase& c : kMnemonics) {
-    SCOPED_TRACE(std::string(c.focus) + " modifier " + std::to_string(c.modifier));
-    w.Focus(c.focus);
-    ASSERT_EQ(w.FocusName(), c.focus);
-    if (c.modifier)
-      w.Key('S', {c.modifier});
-    else
-      w.Key('S');
-    successes += c.clicks ? 1 : 0;
-    EXPECT_EQ(w.Text("Edit1"), std::to_string(successes));
-    EXPECT_EQ(w.FocusName(), c.focus) << "a mnemonic does not move the focus";
-  }
-}
-
-TEST_F(Win32Window, KeysReachTheWindowWhenTheFocusRestsOnIt) {
-  w.Click("Button1");
-  w.Click("Button3");  // Undo takes its only step and goes off under the focus
-  ASSERT_EQ(w.FocusName(), "Form1");
-  w.Key('Y', {VK_CONTROL});
-  EXPECT_EQ(w.Text("Edit1"), "1") << "Ctrl+Y reached FormKeyDown through the window";
-  w.Key('F');
-  EXPECT_EQ(w.Text("Edit2"), "1") << "the bare letter clicks from the window";
-  EXPECT_EQ(w.FocusName(), "Form1");
-  w.Key(VK_TAB);
-  EXPECT_EQ(w.FocusName(), "Edit2") << "Tab from the window starts at the first stop";
-}
-
-TEST_F(Win32Window, EnterAndSpaceClickTheFocusedButtonOnly) {
-  w.Key(VK_RETURN);
-  EXPECT_EQ(w.Text("Edit1"), "1");
-  w.Key(VK_SPACE);
-  EXPECT_EQ(w.Text("Edit1"), "2");
-  w.Key(VK_RETURN, {VK_CONTROL});
-  w.Key(VK_RETURN, {VK_SHIFT});
-  EXPECT_EQ(w.Text("Edit1"), "2") << "Enter with modifiers";
-  w.Focus("Edit3");
-  w.Key(VK_RETURN);
-  w.Key(VK_ESCAPE);
-  ExpectDisplay("2", "0", "100.0%");
-}
-
-TEST_F(Win32Window, TabWalksTheDrawnOrderSkippingWhatIsOff) {
-  const char* kWalk[] = {"Button2", "Edit1", "Edit3", "Button7", "Button8", "CheckBox1", "Edit2", "Button1"};
-  for (const char* next : kWalk) {
-    w.Key(VK_TAB);
-    EXPECT_EQ(w.FocusName(), next);
-  }
-  w.Key(VK_TAB, {VK_SHIFT});
-  EXPECT_EQ(w.FocusName(), "Edit2");
-  w.Click("Button8");
-  ASSERT_EQ(w.FocusName(), "Form1") << "Edit values went off under the focus";
-  const char* kEditingWalk[] = {"Edit2",   "Button1", "Button2",   "Edit1", "Edit3",
-                                "Button5", "Button6", "CheckBox1", "Edit2"};
-  for (const char* next : kEditingWalk) {
-    w.Key(VK_TAB);
-    EXPECT_EQ(w.FocusName(), next);
-  }
-}
-
-TEST_F(Win32Window, CheckBoxKeepsTheWindowOnTop) {
+TEST_F(Win32Window, OnTopLeavesTheWindowInPlace) {
   RECT before;
   GetWindowRect(w.Window(), &before);
   w.Click("CheckBox1");
-  EXPECT_TRUE(w.Checked());
-  EXPECT_TRUE(w.OnTop());
+  ASSERT_TRUE(w.OnTop());
   w.Key(VK_SPACE);
-  EXPECT_FALSE(w.Checked());
-  EXPECT_FALSE(w.OnTop());
+  ASSERT_FALSE(w.OnTop());
   RECT after;
   GetWindowRect(w.Window(), &after);
   EXPECT_TRUE(EqualRect(&before, &after)) << "the window neither moves nor changes size";
@@ -523,74 +280,16 @@ TEST_F(Win32Window, WindowIconIsTheProgramsPicture) {
   EXPECT_NE(GetClassLongPtrW(w.Window(), GCLP_HICON), 0U);
 }
 
-// --- the question and the stop box -----------------------------------------------
+// --- the question's buttons ----------------------------------------------------
 
-TEST_F(Win32Window, ResetAsksAndNoChangesNothing) {
-  Record(2, 1);
-  MessageBoxSeen seen;
-  w.AnswerNextMessageBox("いいえ", &seen);
+// The system sizes the question's buttons for its own captions; the layer
+// widens them for the Japanese ones.
+TEST_F(Win32Window, QuestionCaptionsFitTheirButtons) {
+  std::vector<std::string> clipped{"(not read)"};
+  w.AnswerNextMessageBox("いいえ", nullptr,
+                         [&clipped] { clipped = behaviour::ClippedCaptions(behaviour::OpenMessageBox()); });
   w.Click("Button7");
-  ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.caption, "Vantrelo");
-  EXPECT_EQ(seen.text, "値をリセットしますか？");
-  EXPECT_TRUE(seen.questionIcon);
-  EXPECT_EQ(seen.buttonsLeftToRight, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));
-  EXPECT_EQ(seen.captionsClipped, std::vector<std::string>{}) << "each caption fits its button";
-  ExpectDisplay("2", "1", "66.7%");
-  EXPECT_EQ(GetForegroundWindow(), w.Window());
-  EXPECT_EQ(w.FocusName(), "Button7") << "the focus comes back where it was";
-}
-
-TEST_F(Win32Window, ResetYesGivesTheStartDisplay) {
-  Record(3, 0);
-  w.Key('Z', {VK_CONTROL});
-  w.AnswerNextMessageBox("はい");
-  w.Click("Button7");
-  ExpectDisplay("0", "0", "");
-  EXPECT_FALSE(w.Enabled("Button3"));
-  EXPECT_FALSE(w.Enabled("Button4"));
-}
-
-// What must not answer the question: Escape, Alt+F4 and the close box (its
-// click asks the box to close as SC_CLOSE).
-struct NoAnswer {
-  const char* name;
-  std::function<void(::HWND)> input;
-};
-
-const NoAnswer kNoAnswers[] = {
-    {"Escape", [](::HWND) { win32_test::SendKeys(VK_ESCAPE, {}); }},
-    {"AltF4", [](::HWND) { win32_test::SendKeys(VK_F4, {VK_MENU}); }},
-    {"CloseBox", [](::HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-};
-
-class QuestionStaysOpen : public Win32Window, public ::testing::WithParamInterface<NoAnswer> {};
-
-TEST_P(QuestionStaysOpen, Under) {
-  Record(1, 0);
-  MessageBoxSeen seen;
-  w.AnswerNextMessageBox("はい", &seen, GetParam().input);
-  w.Focus("Button7");
-  w.Key(VK_RETURN);
-  ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.buttonsLeftToRight.size(), 2u) << GetParam().name << " closed the box";
-  ExpectDisplay("0", "0", "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, QuestionStaysOpen, ::testing::ValuesIn(kNoAnswers), RowName());
-
-TEST_F(Win32Window, ExceptionsShowAStopBoxWithOk) {
-  // A title other than the window's caption: the box must take the title.
-  platform::Application->Title = "Tally";
-  MessageBoxSeen seen;
-  w.AnswerNextMessageBox("OK", &seen);
-  platform::Application->ShowException(platform::Exception("Bad count"));
-  platform::Application->Title = "Vantrelo";
-  ASSERT_TRUE(seen.shown);
-  EXPECT_EQ(seen.caption, "Tally");
-  EXPECT_EQ(seen.text, "Bad count.");
-  EXPECT_TRUE(seen.stopIcon);
-  EXPECT_EQ(seen.buttonsLeftToRight, std::vector<std::string>{"OK"});
+  EXPECT_EQ(clipped, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QRect>
+#include "window_driver.hpp"
 
 // The window's thirteen controls as drawn, at 96 pixels per inch, and how
 // each starts: shared by the tests of the start state and of scaling.
 struct ControlAtStart {
   const char* name;
-  QRect geometry;
+  behaviour::Bounds place;
   const char* text;
-  const char* family;
+  const char* family;  // as the Qt build finds it
   int pixelSize;
   bool bold;
   bool shown;
@@ -30,3 +30,6 @@ inline const ControlAtStart kControls[] = {
     {"Button6", {114, 57, 104, 37}, "キャンセル", "IPAPGothic", 21, false, false, true},
     {"CheckBox1", {115, 3, 113, 17}, "常に最前面に表示", "IPAPGothic", 12, false, true, true},
 };
+
+// The points a font of `pixelSize` pixels has at 96 pixels per inch, rounded.
+inline int PointsAt96(int pixelSize) { return (pixelSize * 72 + 48) / 96; }

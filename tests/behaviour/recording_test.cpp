@@ -4,13 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "handler_steps.hpp"
+#include "window_steps.hpp"
 
 namespace {
 
-using handler_steps::Clicks;
-using handler_steps::Display;
-using handler_steps::Read;
+using namespace window_steps;  // NOLINT(google-build-using-namespace)
 
 struct RecordedCounts {
   const char* name;  // the clicks: S Success, F Failure
@@ -24,39 +22,39 @@ const RecordedCounts kRecordedCounts[] = {
     {"SFF", "1", "2", "33.3%"}, {"FSS", "2", "1", "66.7%"}, {"SSSFFFFFFF", "3", "7", "30.0%"},
 };
 
-class Recording : public WindowTest, public ::testing::WithParamInterface<RecordedCounts> {};
+class Recording : public Window, public ::testing::WithParamInterface<RecordedCounts> {};
 
 TEST_P(Recording, ShowsCountsAndRateAndEnablesUndoOnly) {
   const RecordedCounts& row = GetParam();
-  Clicks(*this, row.name);
-  EXPECT_EQ(Text("Edit1"), row.successes);
-  EXPECT_EQ(Text("Edit2"), row.failures);
-  EXPECT_EQ(Text("Edit3"), row.rate);
-  EXPECT_TRUE(Enabled("Button3"));
-  EXPECT_FALSE(Enabled("Button4"));
-  EXPECT_EQ(CountFontPoints(), 18);
+  Clicks(w, row.name);
+  EXPECT_EQ(w.Text("Edit1"), row.successes);
+  EXPECT_EQ(w.Text("Edit2"), row.failures);
+  EXPECT_EQ(w.Text("Edit3"), row.rate);
+  EXPECT_TRUE(w.Enabled("Button3"));
+  EXPECT_FALSE(w.Enabled("Button4"));
+  EXPECT_EQ(w.FontPoints("Edit1"), 18);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, Recording, ::testing::ValuesIn(kRecordedCounts), RowName());
 
-TEST_F(WindowTest, RecordingAfterAnUndoDropsWhatCouldHaveBeenRedone) {
-  Clicks(*this, "SSU");
-  ASSERT_TRUE(Enabled("Button4"));
-  Click("Button2");
-  EXPECT_FALSE(Enabled("Button4"));
-  EXPECT_EQ(Text("Edit1"), "1");
-  EXPECT_EQ(Text("Edit2"), "1");
+TEST_F(Window, RecordingAfterAnUndoDropsWhatCouldHaveBeenRedone) {
+  Clicks(w, "SSU");
+  ASSERT_TRUE(w.Enabled("Button4"));
+  w.Click("Button2");
+  EXPECT_FALSE(w.Enabled("Button4"));
+  EXPECT_EQ(w.Text("Edit1"), "1");
+  EXPECT_EQ(w.Text("Edit2"), "1");
 
-  handler_steps::CtrlY(*this);
-  EXPECT_EQ(Text("Edit1"), "1") << "the undone success came back";
+  CtrlY(w);
+  EXPECT_EQ(w.Text("Edit1"), "1") << "the undone success came back";
 
   // The history now holds success, failure: two undos reach the start.
-  Clicks(*this, "U");
-  EXPECT_EQ(Text("Edit2"), "0");
-  Clicks(*this, "U");
-  EXPECT_EQ(Text("Edit1"), "0");
-  EXPECT_EQ(Text("Edit3"), "");
-  EXPECT_FALSE(Enabled("Button3"));
+  Clicks(w, "U");
+  EXPECT_EQ(w.Text("Edit2"), "0");
+  Clicks(w, "U");
+  EXPECT_EQ(w.Text("Edit1"), "0");
+  EXPECT_EQ(w.Text("Edit3"), "");
+  EXPECT_FALSE(w.Enabled("Button3"));
 }
 
 struct TenDigitRecord {
@@ -85,24 +83,24 @@ const TenDigitRecord kTenDigitRecords[] = {
      {{"999999999", 18}, {"1000000000", 15}}},
 };
 
-class TenDigitRecording : public WindowTest, public ::testing::WithParamInterface<TenDigitRecord> {};
+class TenDigitRecording : public Window, public ::testing::WithParamInterface<TenDigitRecord> {};
 
 TEST_P(TenDigitRecording, BothBoxesTakeTheSmallerFont) {
   const TenDigitRecord& row = GetParam();
-  ApplyCounts(row.appliedSuccesses, row.appliedFailures);
-  ASSERT_EQ(CountFontPoints(), row.pointsBefore);
+  ApplyCounts(w, row.appliedSuccesses, row.appliedFailures);
+  ASSERT_EQ(w.FontPoints("Edit1"), row.pointsBefore);
 
   for (const auto& [shown, points] : row.afterEachClick) {
-    Click(row.button);
-    EXPECT_EQ(Text(row.box), shown);
-    EXPECT_EQ(CountFontPoints(), points) << shown;
-    EXPECT_EQ(Edit("Edit1")->height(), handler_steps::BoxHeightAt(points)) << shown;
+    w.Click(row.button);
+    EXPECT_EQ(w.Text(row.box), shown);
+    EXPECT_EQ(w.FontPoints("Edit1"), points) << shown;
+    EXPECT_EQ(w.Height("Edit1"), BoxHeightAt(points)) << shown;
   }
-  EXPECT_EQ(CountFontPoints(), 15);
-  EXPECT_EQ(Edit("Edit2")->font().pixelSize(), Edit("Edit1")->font().pixelSize());
-  EXPECT_EQ(Edit("Edit1")->height(), 28);
-  EXPECT_EQ(Edit("Edit2")->height(), 28);
-  EXPECT_EQ(Edit("Edit3")->height(), 32) << "the rate box keeps its size";
+  EXPECT_EQ(w.FontPoints("Edit1"), 15);
+  EXPECT_EQ(w.FontPoints("Edit2"), 15);
+  EXPECT_EQ(w.Height("Edit1"), 28);
+  EXPECT_EQ(w.Height("Edit2"), 28);
+  EXPECT_EQ(w.Height("Edit3"), 32) << "the rate box keeps its size";
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, TenDigitRecording, ::testing::ValuesIn(kTenDigitRecords), RowName());
@@ -124,38 +122,38 @@ const Wrap kWraps[] = {
     {"Failures", "1000000000", "4294967294", "Button2", "1000000000", "Error", "18.9%"},
 };
 
-class WrapPastTheLargestCount : public WindowTest, public ::testing::WithParamInterface<Wrap> {};
+class WrapPastTheLargestCount : public Window, public ::testing::WithParamInterface<Wrap> {};
 
 TEST_P(WrapPastTheLargestCount, EntersTheErrorState) {
   const Wrap& row = GetParam();
-  ApplyCounts(row.appliedSuccesses, row.appliedFailures);
-  Click(row.button);
-  ASSERT_EQ(Text("Edit3"), row.rateKept);
-  ASSERT_TRUE(Enabled("Button3"));
+  ApplyCounts(w, row.appliedSuccesses, row.appliedFailures);
+  w.Click(row.button);
+  ASSERT_EQ(w.Text("Edit3"), row.rateKept);
+  ASSERT_TRUE(w.Enabled("Button3"));
 
-  Click(row.button);
-  const Display error = Read(*this);
+  w.Click(row.button);
+  const Display error = Read(w);
   EXPECT_EQ(error.successes, row.successesShown);
   EXPECT_EQ(error.failures, row.failuresShown);
   EXPECT_EQ(error.rate, row.rateKept);
   for (const char* name : {"Edit1", "Edit2", "Button1", "Button2", "Button3", "Button4", "Button8"})
-    EXPECT_FALSE(Enabled(name)) << name;
-  EXPECT_TRUE(Enabled("Button7"));
-  EXPECT_TRUE(Enabled("CheckBox1"));
-  EXPECT_TRUE(Enabled("Edit3"));
+    EXPECT_FALSE(w.Enabled(name)) << name;
+  EXPECT_TRUE(w.Enabled("Button7"));
+  EXPECT_TRUE(w.Enabled("CheckBox1"));
+  EXPECT_TRUE(w.Enabled("Edit3"));
   EXPECT_FALSE(error.editing);
-  EXPECT_EQ(FocusName(), "Form1") << "the clicked button was disabled under the focus";
+  EXPECT_EQ(w.FocusName(), "Form1") << "the clicked button was disabled under the focus";
 
   // Nothing can be recorded, undone, redone or edited any more.
-  handler_steps::CtrlZ(*this);
-  handler_steps::CtrlY(*this);
-  Key(Qt::Key_S, Qt::AltModifier);
-  Key(Qt::Key_F, Qt::AltModifier);
-  Clicks(*this, "SFUR");
-  DoubleClick("Edit1");
-  DoubleClick("Edit2");
-  Click("Button8");
-  EXPECT_EQ(Read(*this), error);
+  CtrlZ(w);
+  CtrlY(w);
+  w.Key('S', {ssAlt});
+  w.Key('F', {ssAlt});
+  Clicks(w, "SFUR");
+  w.DoubleClick("Edit1");
+  w.DoubleClick("Edit2");
+  w.Click("Button8");
+  EXPECT_EQ(Read(w), error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, WrapPastTheLargestCount, ::testing::ValuesIn(kWraps), RowName());

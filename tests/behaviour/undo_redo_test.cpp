@@ -2,13 +2,11 @@
 // Ctrl+Y from whichever control has the focus.
 #include <functional>
 
-#include "handler_steps.hpp"
+#include "window_steps.hpp"
 
 namespace {
 
-using handler_steps::Clicks;
-using handler_steps::CtrlY;
-using handler_steps::CtrlZ;
+using namespace window_steps;  // NOLINT(google-build-using-namespace)
 
 // One step of a sequence and what the window shows after it.
 struct Step {
@@ -36,16 +34,16 @@ const Step kBackAndForth[] = {
 
 struct UndoRedoInput {
   const char* name;
-  std::function<void(WindowTest&)> undo;
-  std::function<void(WindowTest&)> redo;
+  std::function<void(WindowDriver&)> undo;
+  std::function<void(WindowDriver&)> redo;
 };
 
 const UndoRedoInput kInputs[] = {
-    {"Buttons", [](WindowTest& w) { w.Click("Button3"); }, [](WindowTest& w) { w.Click("Button4"); }},
+    {"Buttons", [](WindowDriver& w) { w.Click("Button3"); }, [](WindowDriver& w) { w.Click("Button4"); }},
     {"Shortcuts", CtrlZ, CtrlY},
 };
 
-class BackAndForth : public WindowTest, public ::testing::WithParamInterface<UndoRedoInput> {};
+class BackAndForth : public Window, public ::testing::WithParamInterface<UndoRedoInput> {};
 
 TEST_P(BackAndForth, EveryStepShowsItsCountsRateAndButtons) {
   const UndoRedoInput& input = GetParam();
@@ -53,26 +51,26 @@ TEST_P(BackAndForth, EveryStepShowsItsCountsRateAndButtons) {
   for (const Step& step : kBackAndForth) {
     SCOPED_TRACE(testing::Message() << "step " << index++ << " " << step.step);
     if (step.step == 'U')
-      input.undo(*this);
+      input.undo(w);
     else if (step.step == 'R')
-      input.redo(*this);
+      input.redo(w);
     else
-      Clicks(*this, std::string(1, step.step));
-    EXPECT_EQ(Text("Edit1"), step.successes);
-    EXPECT_EQ(Text("Edit2"), step.failures);
-    EXPECT_EQ(Text("Edit3"), step.rate);
-    EXPECT_EQ(Enabled("Button3"), step.undoOn);
-    EXPECT_EQ(Enabled("Button4"), step.redoOn);
-    EXPECT_EQ(CountFontPoints(), 18);
+      Clicks(w, std::string(1, step.step));
+    EXPECT_EQ(w.Text("Edit1"), step.successes);
+    EXPECT_EQ(w.Text("Edit2"), step.failures);
+    EXPECT_EQ(w.Text("Edit3"), step.rate);
+    EXPECT_EQ(w.Enabled("Button3"), step.undoOn);
+    EXPECT_EQ(w.Enabled("Button4"), step.redoOn);
+    EXPECT_EQ(w.FontPoints("Edit1"), 18);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, BackAndForth, ::testing::ValuesIn(kInputs), RowName());
 
-TEST_F(WindowTest, OnlyTheLastTenOfElevenRecordsCanBeUndone) {
-  Clicks(*this, "FSFFSSSFSFF");
-  ASSERT_EQ(Text("Edit1"), "5");
-  ASSERT_EQ(Text("Edit2"), "6");
+TEST_F(Window, OnlyTheLastTenOfElevenRecordsCanBeUndone) {
+  Clicks(w, "FSFFSSSFSFF");
+  ASSERT_EQ(w.Text("Edit1"), "5");
+  ASSERT_EQ(w.Text("Edit2"), "6");
 
   // The ten newest records come back in reverse order; the first failure stays.
   const std::pair<const char*, const char*> kAfterEachUndo[] = {
@@ -82,29 +80,29 @@ TEST_F(WindowTest, OnlyTheLastTenOfElevenRecordsCanBeUndone) {
   int undos = 0;
   for (const auto& [successes, failures] : kAfterEachUndo) {
     SCOPED_TRACE(testing::Message() << "undo " << ++undos);
-    EXPECT_TRUE(Enabled("Button3"));
-    Click("Button3");
-    EXPECT_EQ(Text("Edit1"), successes);
-    EXPECT_EQ(Text("Edit2"), failures);
+    EXPECT_TRUE(w.Enabled("Button3"));
+    w.Click("Button3");
+    EXPECT_EQ(w.Text("Edit1"), successes);
+    EXPECT_EQ(w.Text("Edit2"), failures);
   }
-  EXPECT_FALSE(Enabled("Button3"));
-  EXPECT_EQ(FocusName(), "Form1");
-  Click("Button3");
-  CtrlZ(*this);
-  EXPECT_EQ(Text("Edit1"), "0");
-  EXPECT_EQ(Text("Edit2"), "1");
-  EXPECT_EQ(Text("Edit3"), "0.0%");
+  EXPECT_FALSE(w.Enabled("Button3"));
+  EXPECT_EQ(w.FocusName(), "Form1");
+  w.Click("Button3");
+  CtrlZ(w);
+  EXPECT_EQ(w.Text("Edit1"), "0");
+  EXPECT_EQ(w.Text("Edit2"), "1");
+  EXPECT_EQ(w.Text("Edit3"), "0.0%");
 
   for (int redo = 1; redo <= 10; ++redo) {
     SCOPED_TRACE(testing::Message() << "redo " << redo);
-    EXPECT_TRUE(Enabled("Button4"));
-    CtrlY(*this);
+    EXPECT_TRUE(w.Enabled("Button4"));
+    CtrlY(w);
   }
-  EXPECT_EQ(Text("Edit1"), "5");
-  EXPECT_EQ(Text("Edit2"), "6");
-  EXPECT_FALSE(Enabled("Button4"));
-  CtrlY(*this);
-  EXPECT_EQ(Text("Edit2"), "6");
+  EXPECT_EQ(w.Text("Edit1"), "5");
+  EXPECT_EQ(w.Text("Edit2"), "6");
+  EXPECT_FALSE(w.Enabled("Button4"));
+  CtrlY(w);
+  EXPECT_EQ(w.Text("Edit2"), "6");
 }
 
 // Success, Success, Undo leaves one step each way; the shortcuts then act
@@ -119,92 +117,92 @@ const FocusedControl kFocusedControls[] = {
     {"Button3", true}, {"Button4", true}, {"Button7", true}, {"Button8", true}, {"CheckBox1", false},
 };
 
-class ShortcutsFromFocus : public WindowTest, public ::testing::WithParamInterface<FocusedControl> {};
+class ShortcutsFromFocus : public Window, public ::testing::WithParamInterface<FocusedControl> {};
 
 TEST_P(ShortcutsFromFocus, RedoThenUndo) {
   const FocusedControl& row = GetParam();
-  Clicks(*this, "SSU");
-  Focus(row.name);
-  ASSERT_EQ(FocusName(), row.name);
+  Clicks(w, "SSU");
+  w.Focus(row.name);
+  ASSERT_EQ(w.FocusName(), row.name);
 
-  CtrlY(*this);
-  EXPECT_EQ(Text("Edit1"), row.shortcutsAct ? "2" : "1");
-  EXPECT_EQ(Enabled("Button4"), !row.shortcutsAct);
-  CtrlZ(*this);
-  CtrlZ(*this);
-  EXPECT_EQ(Text("Edit1"), row.shortcutsAct ? "0" : "1");
-  EXPECT_EQ(Text("Edit3"), row.shortcutsAct ? "" : "100.0%");
-  EXPECT_EQ(Enabled("Button3"), !row.shortcutsAct);
+  CtrlY(w);
+  EXPECT_EQ(w.Text("Edit1"), row.shortcutsAct ? "2" : "1");
+  EXPECT_EQ(w.Enabled("Button4"), !row.shortcutsAct);
+  CtrlZ(w);
+  CtrlZ(w);
+  EXPECT_EQ(w.Text("Edit1"), row.shortcutsAct ? "0" : "1");
+  EXPECT_EQ(w.Text("Edit3"), row.shortcutsAct ? "" : "100.0%");
+  EXPECT_EQ(w.Enabled("Button3"), !row.shortcutsAct);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutsFromFocus, ::testing::ValuesIn(kFocusedControls), RowName());
 
-TEST_F(WindowTest, ShortcutsReachTheWindowWhenTheFocusedUndoGetsDisabled) {
-  Clicks(*this, "SU");
-  ASSERT_FALSE(Enabled("Button3"));
-  ASSERT_EQ(FocusName(), "Form1");
-  CtrlY(*this);
-  EXPECT_EQ(Text("Edit1"), "1");
-  CtrlZ(*this);
-  EXPECT_EQ(Text("Edit1"), "0");
+TEST_F(Window, ShortcutsReachTheWindowWhenTheFocusedUndoGetsDisabled) {
+  Clicks(w, "SU");
+  ASSERT_FALSE(w.Enabled("Button3"));
+  ASSERT_EQ(w.FocusName(), "Form1");
+  CtrlY(w);
+  EXPECT_EQ(w.Text("Edit1"), "1");
+  CtrlZ(w);
+  EXPECT_EQ(w.Text("Edit1"), "0");
 }
 
 // Other modifiers held with Ctrl do not matter; without Ctrl nothing happens.
 struct Chord {
   const char* name;
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
+  platform::WORD key;
+  platform::TShiftState modifiers;
   const char* successes;  // from 1 success with one undo and one redo left
 };
 
 const Chord kChords[] = {
-    {"CtrlZ", Qt::Key_Z, Qt::ControlModifier, "0"},
-    {"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "0"},
-    {"CtrlAltZ", Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, "0"},
-    {"CtrlY", Qt::Key_Y, Qt::ControlModifier, "2"},
-    {"CtrlShiftY", Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, "2"},
-    {"Z", Qt::Key_Z, Qt::NoModifier, "1"},
-    {"ShiftZ", Qt::Key_Z, Qt::ShiftModifier, "1"},
-    {"AltZ", Qt::Key_Z, Qt::AltModifier, "1"},
-    {"AltY", Qt::Key_Y, Qt::AltModifier, "1"},
-    {"CtrlX", Qt::Key_X, Qt::ControlModifier, "1"},
+    {"CtrlZ", 'Z', {ssCtrl}, "0"},
+    {"CtrlShiftZ", 'Z', {ssCtrl, ssShift}, "0"},
+    {"CtrlAltZ", 'Z', {ssCtrl, ssAlt}, "0"},
+    {"CtrlY", 'Y', {ssCtrl}, "2"},
+    {"CtrlShiftY", 'Y', {ssCtrl, ssShift}, "2"},
+    {"Z", 'Z', {}, "1"},
+    {"ShiftZ", 'Z', {ssShift}, "1"},
+    {"AltZ", 'Z', {ssAlt}, "1"},
+    {"AltY", 'Y', {ssAlt}, "1"},
+    {"CtrlX", 'X', {ssCtrl}, "1"},
 };
 
-class ShortcutChords : public WindowTest, public ::testing::WithParamInterface<Chord> {};
+class ShortcutChords : public Window, public ::testing::WithParamInterface<Chord> {};
 
 TEST_P(ShortcutChords, ActOnlyWithCtrl) {
   const Chord& row = GetParam();
-  Clicks(*this, "SSU");
-  Focus("Button1");
-  Key(row.key, row.modifiers);
-  EXPECT_EQ(Text("Edit1"), row.successes);
+  Clicks(w, "SSU");
+  w.Focus("Button1");
+  w.Key(row.key, row.modifiers);
+  EXPECT_EQ(w.Text("Edit1"), row.successes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutChords, ::testing::ValuesIn(kChords), RowName());
 
-class ShortcutsWhileEditing : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+class ShortcutsWhileEditing : public Window, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ShortcutsWhileEditing, DoNothingUntilEditingEnds) {
-  Clicks(*this, "SSU");
-  DoubleClick("Edit1");
-  Focus(GetParam());
-  CtrlZ(*this);
-  CtrlY(*this);
-  EXPECT_EQ(Text("Edit1"), "1");
-  EXPECT_EQ(Text("Edit2"), "0");
-  EXPECT_EQ(Text("Edit3"), "100.0%");
-  EXPECT_FALSE(Enabled("Button3"));
-  EXPECT_FALSE(Enabled("Button4"));
+  Clicks(w, "SSU");
+  w.DoubleClick("Edit1");
+  w.Focus(GetParam());
+  CtrlZ(w);
+  CtrlY(w);
+  EXPECT_EQ(w.Text("Edit1"), "1");
+  EXPECT_EQ(w.Text("Edit2"), "0");
+  EXPECT_EQ(w.Text("Edit3"), "100.0%");
+  EXPECT_FALSE(w.Enabled("Button3"));
+  EXPECT_FALSE(w.Enabled("Button4"));
 
   // Cancel gives both buttons back, and both steps are still there.
-  Click("Button6");
-  EXPECT_TRUE(Enabled("Button3"));
-  EXPECT_TRUE(Enabled("Button4"));
-  CtrlY(*this);
-  EXPECT_EQ(Text("Edit1"), "2");
-  CtrlZ(*this);
-  CtrlZ(*this);
-  EXPECT_EQ(Text("Edit1"), "0");
+  w.Click("Button6");
+  EXPECT_TRUE(w.Enabled("Button3"));
+  EXPECT_TRUE(w.Enabled("Button4"));
+  CtrlY(w);
+  EXPECT_EQ(w.Text("Edit1"), "2");
+  CtrlZ(w);
+  CtrlZ(w);
+  EXPECT_EQ(w.Text("Edit1"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ShortcutsWhileEditing,
@@ -229,26 +227,26 @@ const SizeAcrossUndo kSizesAcrossUndo[] = {
     {"OtherCountStillTenDigits", "1000000000", "5", "Button2", "Edit2", "6", "5", 15},
 };
 
-class SizeAcrossUndoRedo : public WindowTest, public ::testing::WithParamInterface<SizeAcrossUndo> {};
+class SizeAcrossUndoRedo : public Window, public ::testing::WithParamInterface<SizeAcrossUndo> {};
 
 TEST_P(SizeAcrossUndoRedo, FollowsTheLargestCount) {
   const SizeAcrossUndo& row = GetParam();
-  ApplyCounts(row.appliedSuccesses, row.appliedFailures);
-  Click(row.button);
-  ASSERT_EQ(Text(row.box), row.recorded);
-  ASSERT_EQ(CountFontPoints(), 15);
+  ApplyCounts(w, row.appliedSuccesses, row.appliedFailures);
+  w.Click(row.button);
+  ASSERT_EQ(w.Text(row.box), row.recorded);
+  ASSERT_EQ(w.FontPoints("Edit1"), 15);
 
-  Click("Button3");
-  EXPECT_EQ(Text(row.box), row.undone);
-  EXPECT_EQ(CountFontPoints(), row.pointsAfterUndo);
-  EXPECT_EQ(Edit("Edit1")->height(), handler_steps::BoxHeightAt(row.pointsAfterUndo));
-  EXPECT_EQ(Edit("Edit2")->height(), handler_steps::BoxHeightAt(row.pointsAfterUndo));
+  w.Click("Button3");
+  EXPECT_EQ(w.Text(row.box), row.undone);
+  EXPECT_EQ(w.FontPoints("Edit1"), row.pointsAfterUndo);
+  EXPECT_EQ(w.Height("Edit1"), BoxHeightAt(row.pointsAfterUndo));
+  EXPECT_EQ(w.Height("Edit2"), BoxHeightAt(row.pointsAfterUndo));
 
-  Click("Button4");
-  EXPECT_EQ(Text(row.box), row.recorded);
-  EXPECT_EQ(CountFontPoints(), 15);
-  EXPECT_EQ(Edit("Edit1")->height(), 28);
-  EXPECT_EQ(Edit("Edit2")->height(), 28);
+  w.Click("Button4");
+  EXPECT_EQ(w.Text(row.box), row.recorded);
+  EXPECT_EQ(w.FontPoints("Edit1"), 15);
+  EXPECT_EQ(w.Height("Edit1"), 28);
+  EXPECT_EQ(w.Height("Edit2"), 28);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, SizeAcrossUndoRedo, ::testing::ValuesIn(kSizesAcrossUndo), RowName());
@@ -269,16 +267,16 @@ const FullRange kFullRanges[] = {
     {"LargestFailureCount", "0", "4294967295", "SSU", "1", "4294967295", "0.0%"},
 };
 
-class UndoToTwoToTheThirtySecond : public WindowTest, public ::testing::WithParamInterface<FullRange> {};
+class UndoToTwoToTheThirtySecond : public Window, public ::testing::WithParamInterface<FullRange> {};
 
 TEST_P(UndoToTwoToTheThirtySecond, StillShowsTheRate) {
   const FullRange& row = GetParam();
-  ApplyCounts(row.appliedSuccesses, row.appliedFailures);
-  Clicks(*this, row.steps);
-  EXPECT_EQ(Text("Edit1"), row.successes);
-  EXPECT_EQ(Text("Edit2"), row.failures);
-  EXPECT_EQ(Text("Edit3"), row.rate);
-  EXPECT_EQ(CountFontPoints(), 15);
+  ApplyCounts(w, row.appliedSuccesses, row.appliedFailures);
+  Clicks(w, row.steps);
+  EXPECT_EQ(w.Text("Edit1"), row.successes);
+  EXPECT_EQ(w.Text("Edit2"), row.failures);
+  EXPECT_EQ(w.Text("Edit3"), row.rate);
+  EXPECT_EQ(w.FontPoints("Edit1"), 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, UndoToTwoToTheThirtySecond, ::testing::ValuesIn(kFullRanges), RowName());

@@ -1,11 +1,11 @@
 #pragma once
 
-// The Windows program's window under the model check: a fresh Form1, shown
-// and active, that takes the steps as real input (SendInput: mouse clicks
-// and double-clicks at a control's middle, key presses, typed characters;
-// the clipboard and the box's paste for the context menu's select-all and
-// paste) and is read back from the system's controls to be compared with
-// the model.
+// The Windows program's window under the model check: the Windows driver's
+// fresh Form1, shown and active, that takes the steps as real input
+// (SendInput: mouse clicks and double-clicks at a control's middle, key
+// presses, typed characters; the clipboard and the box's paste for the
+// context menu's select-all and paste) and is read back from the system's
+// controls to be compared with the model.
 
 #include <cstdio>
 #include <string>
@@ -13,9 +13,9 @@
 
 #include "model/action.hpp"
 #include "model/window_model.hpp"
-#include "window_driver.hpp"
+#include "win32_window_driver.hpp"
 
-namespace win32_test {
+namespace behaviour {
 
 // The desktop's edit colour during the check. It is not white, so a box
 // still in the desktop colour can be told from one painted white.
@@ -37,16 +37,17 @@ class DesktopEditColour {
   COLORREF previous_;
 };
 
-class ModelWindow {
+class Win32WindowUnderCheck {
  public:
   // The boxes are the system's EDIT controls.
   static constexpr model::EditBoxRules kBoxRules = model::kSystemEditBox;
 
-  // Each window starts, as the model does, on an empty clipboard.
-  ModelWindow() { w_.SetClipboard(L""); }
-  ~ModelWindow() { w_.StopAnswering(); }
-  ModelWindow(const ModelWindow&) = delete;
-  ModelWindow& operator=(const ModelWindow&) = delete;
+  // Each window starts, as the model does, on an empty clipboard (the driver
+  // empties it).
+  Win32WindowUnderCheck() = default;
+  ~Win32WindowUnderCheck() { w_.StopAnswering(); }
+  Win32WindowUnderCheck(const Win32WindowUnderCheck&) = delete;
+  Win32WindowUnderCheck& operator=(const Win32WindowUnderCheck&) = delete;
 
   bool Ready() const { return w_.Ready(); }
 
@@ -81,7 +82,7 @@ class ModelWindow {
     // message box has closed; wait for it, or ask for it as a user would.
     for (int tries = 0; tries < 100 && GetForegroundWindow() != w_.Window(); ++tries) {
       if (tries % 10 == 9) SetForegroundWindow(w_.Window());
-      WindowDriver::Pump();
+      Win32WindowDriver::Pump();
       Sleep(5);
     }
   }
@@ -107,7 +108,8 @@ class ModelWindow {
                               : m.shade == model::Shade::kLightYellow ? RGB(0xFF, 0xFF, 0x80)
                               : m.shade == model::Shade::kWhite       ? RGB(0xFF, 0xFF, 0xFF)
                                                                       : kDesktopEditColour;
-      expect(std::string(NameOf(box)) + ".colour", Hex(wanted), Hex(PaintedColour(NameOf(box))));
+      expect(std::string(NameOf(box)) + ".colour", Hex(wanted),
+             Hex(static_cast<COLORREF>(w_.Colour(NameOf(box)))));
       if (box == model::kEdit3) continue;
       expect(std::string(NameOf(box)) + ".points", std::to_string(m.points),
              std::to_string(w_.FontPoints(NameOf(box))));
@@ -131,12 +133,12 @@ class ModelWindow {
   }
 
   void Press(const model::Action& a) {
-    std::vector<WORD> modifiers;
-    if (a.modifiers & model::Action::kCtrl) modifiers.push_back(VK_CONTROL);
+    TShiftState modifiers;
+    if (a.modifiers & model::Action::kCtrl) modifiers.Include(platform::ssCtrl);
     if ((a.modifiers & model::Action::kShift) || a.key == model::Action::kBacktab ||
         a.key == model::Action::kShiftHome)
-      modifiers.push_back(VK_SHIFT);
-    if (a.modifiers & model::Action::kAlt) modifiers.push_back(VK_MENU);
+      modifiers.Include(platform::ssShift);
+    if (a.modifiers & model::Action::kAlt) modifiers.Include(platform::ssAlt);
     w_.Key(KeyOf(a), modifiers);
   }
 
@@ -165,9 +167,7 @@ class ModelWindow {
       w_.Type(character);
       return;
     }
-    std::vector<WORD> modifiers;
-    if (HIBYTE(key) & 1) modifiers.push_back(VK_SHIFT);
-    w_.Key(LOBYTE(key), modifiers);
+    w_.Key(LOBYTE(key), (HIBYTE(key) & 1) ? TShiftState{platform::ssShift} : TShiftState{});
   }
 
   // The box's context menu: select all, then paste. Its paste is there only
@@ -178,22 +178,7 @@ class ModelWindow {
     if (!IsWindowEnabled(edit)) return;
     SendMessageW(edit, EM_SETSEL, 0, -1);
     if (IsClipboardFormatAvailable(CF_UNICODETEXT)) SendMessageW(edit, WM_PASTE, 0, 0);
-    WindowDriver::Pump();
-  }
-
-  // The colour the window gives the system to paint the box's background
-  // with, asked as the box asks before it paints.
-  COLORREF PaintedColour(const char* box) const {
-    const ::HWND edit = w_.Control(box);
-    const HDC dc = GetDC(edit);
-    const bool readOnly = !IsWindowEnabled(edit) || (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY);
-    const auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageW(w_.Window(), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
-                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
-    ReleaseDC(edit, dc);
-    LOGBRUSH logical{};
-    if (!brush || !GetObjectW(brush, sizeof logical, &logical)) return CLR_INVALID;
-    return logical.lbColor;
+    Win32WindowDriver::Pump();
   }
 
   static std::string Hex(COLORREF colour) {
@@ -203,8 +188,8 @@ class ModelWindow {
     return text;
   }
 
-  WindowDriver w_;
+  Win32WindowDriver w_;
   std::vector<MessageBoxSeen> questions_;
 };
 
-}  // namespace win32_test
+}  // namespace behaviour

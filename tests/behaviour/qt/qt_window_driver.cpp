@@ -1,0 +1,236 @@
+#include "qt_window_driver.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "context_menu_paste.hpp"
+
+namespace behaviour {
+namespace {
+
+// More Tab presses than the window has stops.
+constexpr int kLongestTabWalk = 16;
+
+TColor ToTColor(const QColor& colour) {
+  return static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+}
+
+Qt::Key QtKeyOf(WORD key, TShiftState modifiers) {
+  if (key >= 'A' && key <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (key - 'A'));
+  if (key >= '0' && key <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (key - '0'));
+  switch (key) {
+    case platform::VK_BACK: return Qt::Key_Backspace;
+    // Shift+Tab comes from the platform as Backtab.
+    case platform::VK_TAB: return modifiers.Contains(platform::ssShift) ? Qt::Key_Backtab : Qt::Key_Tab;
+    case platform::VK_RETURN: return Qt::Key_Return;
+    case kKeypadEnterKey: return Qt::Key_Enter;
+    case platform::VK_ESCAPE: return Qt::Key_Escape;
+    case platform::VK_SPACE: return Qt::Key_Space;
+    case kEndKey: return Qt::Key_End;
+    case kHomeKey: return Qt::Key_Home;
+    case kInsertKey: return Qt::Key_Insert;
+    case kF4Key: return Qt::Key_F4;
+    default: ADD_FAILURE() << "no Qt key for virtual key " << key; return Qt::Key_unknown;
+  }
+}
+
+Qt::KeyboardModifiers QtModifiersOf(WORD key, TShiftState modifiers) {
+  Qt::KeyboardModifiers out;
+  if (modifiers.Contains(platform::ssShift)) out |= Qt::ShiftModifier;
+  if (modifiers.Contains(platform::ssCtrl)) out |= Qt::ControlModifier;
+  if (modifiers.Contains(platform::ssAlt)) out |= Qt::AltModifier;
+  if (key == kKeypadEnterKey) out |= Qt::KeypadModifier;
+  return out;
+}
+
+BoxIcon IconOf(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::NoIcon: return BoxIcon::kNone;
+    case QMessageBox::Question: return BoxIcon::kQuestion;
+    case QMessageBox::Critical: return BoxIcon::kStop;
+    default: return BoxIcon::kOther;
+  }
+}
+
+// The button Enter presses: the box's default one, else the focused one.
+std::string DefaultButtonOf(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons())
+    if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
+      return push->text().toStdString();
+  for (QAbstractButton* button : box.buttons())
+    if (button->hasFocus()) return button->text().toStdString();
+  return {};
+}
+
+MessageBoxSeen Converted(const MessageBoxAnswerer::Seen& qt, QMessageBox& box) {
+  MessageBoxSeen seen;
+  seen.shown = qt.shown;
+  seen.caption = qt.title.toStdString();
+  seen.text = qt.text.toStdString();
+  for (const QString& button : qt.buttonsLeftToRight) seen.buttonsLeftToRight.push_back(button.toStdString());
+  seen.icon = IconOf(qt.icon);
+  seen.defaultButton = DefaultButtonOf(box);
+  return seen;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> OpenWindow() { return std::make_unique<QtWindowDriver>(); }
+
+QtWindowDriver::QtWindowDriver() : window_(std::make_unique<ShownWindow>()) {}
+
+QtWindowDriver::~QtWindowDriver() {
+  window_.reset();
+  messageBoxes_.ExpectNoneWaiting();
+}
+
+QWidget* QtWindowDriver::Control(const char* name) const {
+  if (std::string(name) == "Form1") return Window();
+  auto* widget = Window()->findChild<QWidget*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+std::string QtWindowDriver::Text(const char* name) const {
+  QWidget* widget = Control(name);
+  if (widget == Window()) return Window()->windowTitle().toStdString();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+  return {};
+}
+
+bool QtWindowDriver::Enabled(const char* name) const { return Control(name)->isEnabled(); }
+bool QtWindowDriver::Shown(const char* name) const { return !Control(name)->isHidden(); }
+
+int QtWindowDriver::FontPoints(const char* name) const {
+  return (Control(name)->font().pixelSize() * 72 + 48) / 96;
+}
+
+bool QtWindowDriver::Bold(const char* name) const { return Control(name)->font().bold(); }
+
+TColor QtWindowDriver::Colour(const char* name) const {
+  return ToTColor(Control(name)->palette().color(QPalette::Base));
+}
+
+int QtWindowDriver::Height(const char* name) const { return Control(name)->height(); }
+
+Bounds QtWindowDriver::Place(const char* name) const {
+  const QRect place = Control(name)->geometry();
+  return {place.x(), place.y(), place.width(), place.height()};
+}
+
+TColor QtWindowDriver::DesktopEditColour() const {
+  return ToTColor(QApplication::palette().color(QPalette::Base));
+}
+
+bool QtWindowDriver::Checked() const { return qobject_cast<QCheckBox*>(Control("CheckBox1"))->isChecked(); }
+
+bool QtWindowDriver::OnTop() const { return Window()->windowFlags() & Qt::WindowStaysOnTopHint; }
+
+bool QtWindowDriver::Active() const { return QTest::qWaitForWindowActive(Window()); }
+
+QWindow* QtWindowDriver::KeyTarget() const {
+  QWidget* box = QApplication::activeModalWidget();
+  return box ? box->windowHandle() : Window()->windowHandle();
+}
+
+void QtWindowDriver::Key(WORD key, TShiftState modifiers) {
+  Key(QtKeyOf(key, modifiers), QtModifiersOf(key, modifiers));
+}
+
+void QtWindowDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(KeyTarget(), key, modifiers);
+}
+
+void QtWindowDriver::Type(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    if (code >= 0x20 && code < 0x7F)
+      QTest::keyClick(KeyTarget(), static_cast<char>(code));
+    else
+      QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void QtWindowDriver::CommitFromInputMethod(const std::string& text) {
+  QInputMethodEvent event(QString(), {});
+  event.setCommitString(QString::fromUtf8(text));
+  QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+void QtWindowDriver::Click(const char* name) {
+  QWidget* widget = Control(name);
+  const QPoint center = widget->mapTo(Window(), widget->rect().center());
+  QTest::mouseClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, center);
+}
+
+void QtWindowDriver::DoubleClick(const char* name) {
+  QWidget* widget = Control(name);
+  const QPoint center = widget->mapTo(Window(), widget->rect().center());
+  QTest::mouseDClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, center);
+}
+
+void QtWindowDriver::Focus(const char* name) {
+  const std::string wanted = name;
+  if (wanted == "Form1") {
+    Window()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (qobject_cast<QLineEdit*>(Control(name))) {
+    Click(name);
+    return;
+  }
+  for (int step = 0; step < kLongestTabWalk && FocusName() != wanted; ++step) Key(Qt::Key_Tab, {});
+}
+
+void QtWindowDriver::SetClipboard(const std::string& text) {
+  QApplication::clipboard()->setText(QString::fromUtf8(text));
+}
+
+std::string QtWindowDriver::ClipboardText() const { return QApplication::clipboard()->text().toStdString(); }
+
+void QtWindowDriver::PasteOver(const char* box, const std::string& text) {
+  PasteWithContextMenu(qobject_cast<QLineEdit*>(Control(box)), QString::fromUtf8(text));
+}
+
+void QtWindowDriver::AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen,
+                                          std::function<void()> whileOpen) {
+  const QString button = QString::fromStdString(answer);
+  auto read = std::make_shared<MessageBoxAnswerer::Seen>();
+  messageBoxes_.InputToNext(
+      [button, seen, read, whileOpen = std::move(whileOpen)](QMessageBox& box) {
+        if (seen) *seen = Converted(*read, box);
+        QPointer<QMessageBox> open(&box);
+        if (whileOpen) {
+          whileOpen();
+          // A letter clicks its button only after showing it pressed.
+          (void)QTest::qWaitFor([&open] { return !open || !open->isVisible(); },
+                                MessageBoxAnswerer::kDeadline.count());
+        }
+        const bool closed = !open || !open->isVisible();
+        if (seen) seen->closedByInput = closed;
+        if (!closed && !ClickButtonStartingWith(*open, button))
+          ADD_FAILURE() << "the box has no button \"" << button.toStdString() << "\"";
+      },
+      button, read.get());
+}
+
+void QtWindowDriver::CloseOpenMessageBox() {
+  QWidget* box = QApplication::activeModalWidget();
+  ASSERT_NE(box, nullptr) << "no message box is open";
+  box->windowHandle()->close();
+}
+
+}  // namespace behaviour

@@ -1,0 +1,76 @@
+#pragma once
+
+// The window of the Qt build under Qt's test input on the offscreen platform:
+// key presses and mouse clicks go to the window's QWindow as the platform
+// would deliver them, a message box is answered from inside its own event
+// loop, and what a test reads is what the widgets show.
+
+#include <QString>
+#include <Qt>
+
+#include <memory>
+
+#include "message_box_answerer.hpp"
+#include "shown_window.hpp"
+#include "window_driver.hpp"
+
+class QWidget;
+class QWindow;
+
+namespace behaviour {
+
+class QtWindowDriver : public WindowDriver {
+ public:
+  QtWindowDriver();
+  ~QtWindowDriver() override;
+
+  bool Ready() const override { return window_->Ready(); }
+  // The boxes are the layer's own, which act as the classic form's.
+  model::EditBoxRules BoxRules() const override { return {}; }
+  std::string Text(const char* name) const override;
+  bool Enabled(const char* name) const override;
+  bool Shown(const char* name) const override;
+  int FontPoints(const char* name) const override;
+  bool Bold(const char* name) const override;
+  TColor Colour(const char* name) const override;
+  int Height(const char* name) const override;
+  Bounds Place(const char* name) const override;
+  TColor DesktopEditColour() const override;
+  bool Checked() const override;
+  bool OnTop() const override;
+  bool Active() const override;
+  std::string FocusName() const override { return window_->FocusName(); }
+
+  void Key(WORD key, TShiftState modifiers = {}) override;
+  void Type(const std::string& text) override { Type(QString::fromUtf8(text)); }
+  void CommitFromInputMethod(const std::string& text) override;
+  void Click(const char* name) override;
+  void DoubleClick(const char* name) override;
+  void Focus(const char* name) override;
+
+  void SetClipboard(const std::string& text) override;
+  std::string ClipboardText() const override;
+  void PasteOver(const char* box, const std::string& text) override;
+
+  void AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen = nullptr,
+                            std::function<void()> whileOpen = {}) override;
+  void CloseOpenMessageBox() override;
+
+  // The same in Qt's own terms, for the Qt build's own tests.
+  QWidget* Window() const { return window_->Widget(); }
+  QWidget* Control(const char* name) const;
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers);
+  void Type(const QString& text);
+  MessageBoxAnswerer& MessageBoxes() { return messageBoxes_; }
+
+ private:
+  // Where keys go: the message box while one is open, else the window.
+  QWindow* KeyTarget() const;
+
+  // Declared first so that it outlives the window: a box the window opens
+  // while closing is still answered.
+  MessageBoxAnswerer messageBoxes_;
+  std::unique_ptr<ShownWindow> window_;
+};
+
+}  // namespace behaviour

@@ -1,0 +1,91 @@
+#pragma once
+
+// The real window of the Windows program, driven by real input: keys and
+// mouse clicks go through SendInput into the system's input queue and reach
+// the window through its message loop, as a user's would. What a test reads
+// back is what the system's controls show: their texts, enabled and visible
+// states, the focus, their fonts, the colours the window paints them in.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/native.hpp"
+#include "window_driver.hpp"
+
+namespace behaviour {
+
+class Win32WindowDriver : public WindowDriver {
+ public:
+  // Creates Form1 as the program does, shows it and waits until it is active.
+  Win32WindowDriver();
+  ~Win32WindowDriver() override;
+
+  bool Ready() const override { return ready_; }
+  // The boxes are the system's EDIT controls.
+  model::EditBoxRules BoxRules() const override { return model::kSystemEditBox; }
+  std::string Text(const char* name) const override;
+  bool Enabled(const char* name) const override { return IsWindowEnabled(Control(name)) != FALSE; }
+  bool Shown(const char* name) const override { return IsWindowVisible(Control(name)) != FALSE; }
+  int FontPoints(const char* name) const override;
+  bool Bold(const char* name) const override;
+  TColor Colour(const char* name) const override;
+  int Height(const char* name) const override;
+  Bounds Place(const char* name) const override;
+  TColor DesktopEditColour() const override;
+  bool Checked() const override;
+  bool OnTop() const override;
+  bool Active() const override;
+  std::string FocusName() const override;
+
+  // A modifier in the set is held with the key: Ctrl, Shift, Alt (VK_MENU).
+  void Key(WORD key, TShiftState modifiers = {}) override;
+  void Type(const std::string& text) override;
+  // WM_IME_CHAR, one UTF-16 unit at a time, to the focused control, as the
+  // system sends it for a finished composition.
+  void CommitFromInputMethod(const std::string& text) override;
+  void Click(const char* name) override;
+  void DoubleClick(const char* name) override;
+  void Focus(const char* name) override;
+
+  void SetClipboard(const std::string& text) override;
+  std::string ClipboardText() const override;
+  void PasteOver(const char* box, const std::string& text) override;
+
+  void AnswerNextMessageBox(const std::string& answer, MessageBoxSeen* seen = nullptr,
+                            std::function<void()> whileOpen = {}) override;
+  void CloseOpenMessageBox() override;
+
+  // The same in the system's terms, for the Windows build's own tests.
+  ::HWND Window() const;
+  ::HWND Control(const char* name) const;
+  void Type(char32_t character);
+  // Any UTF-16 text, unpaired surrogates and NULs too (an empty one: no text).
+  void SetClipboard(const std::wstring& text);
+
+  // Answers every message box that shows, until StopAnswering, with the
+  // button whose caption starts with `answer`, noting each in `seen`.
+  void AnswerEveryMessageBox(const std::string& answer, std::vector<MessageBoxSeen>* seen);
+  void StopAnswering();
+
+  // Processes every message until the window is idle.
+  static void Pump();
+
+ private:
+  void MouseAt(::HWND control, DWORD down, DWORD up, int clicks);
+
+  bool ready_ = false;
+};
+
+std::string Utf8(const std::wstring& text);
+std::wstring Wide(const std::string& text);
+std::wstring WindowTextOf(::HWND window);
+// The width and height a text takes in a control's font.
+SIZE ExtentInFont(::HWND control, const std::wstring& text);
+// Buttons of a message box whose drawn caption is wider than the inside of
+// their bevel.
+std::vector<std::string> ClippedCaptions(::HWND box);
+// The open message box of this thread, or none.
+::HWND OpenMessageBox();
+
+}  // namespace behaviour
