@@ -3,7 +3,7 @@
 // the harness.
 #include <QAbstractButton>
 
-#include "app/program_identity.hpp"
+#include "app/set_up.hpp"
 #include "harness.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
@@ -13,9 +13,7 @@ using namespace platform;
 
 int main(int argc, char** argv) {
   return bench::Main(argc, argv, [] {
-    Application->Identity = VantreloIdentity();
-    Application->Initialize();
-    Application->Title = "Vantrelo";
+    SetUpApplication();
     Application->CreateForm(Form1);
     bench::Subject subject;
     subject.window = platform::qt::Widget(Form1);

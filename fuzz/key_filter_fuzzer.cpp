@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "app/set_up.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"
@@ -474,8 +475,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The real window, on a platform that needs no display.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!getenv("LC_ALL")) setenv("LC_ALL", "C.UTF-8", 1);
-  platform::Application->Initialize();
-  platform::Application->Title = "Vantrelo";
+  SetUpApplication();
   return 0;
 }
 

@@ -3,14 +3,14 @@
 // Start-up and shutdown: set up the application, create the main window, run
 // until it is closed. An exception that escapes start-up is shown once; the
 // program ends with 0 either way.
+#include "app/set_up.hpp"
 #include "platform/application.hpp"
 
 template <class TMainForm>
 int StartUp(TMainForm*& mainForm) {
   using namespace platform;
   try {
-    Application->Initialize();
-    Application->Title = "Vantrelo";
+    SetUpApplication();
     Application->CreateForm(mainForm);
     Application->Run();
   } catch (const Exception& exception) {

@@ -13,6 +13,7 @@
 #include "model/long_run.hpp"
 #include "model/real_window.hpp"
 #include "model/seed_cases.hpp"
+#include "app/set_up.hpp"
 #include "platform/application.hpp"
 
 namespace {
@@ -51,7 +52,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  platform::Application->Initialize();
-  platform::Application->Title = "Vantrelo";
+  SetUpApplication();
   return longRun ? model::LongRun<model::RealWindow>(argc, argv) : RUN_ALL_TESTS();
 }

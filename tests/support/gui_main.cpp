@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_identity.hpp"
-#include "platform/application.hpp"
+#include "app/set_up.hpp"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  platform::Application->Identity = VantreloIdentity();
-  platform::Application->Initialize();
-  platform::Application->Title = "Vantrelo";
+  SetUpApplication();
   return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include "model/checker.hpp"
 #include "model/long_run.hpp"
 #include "model/seed_cases.hpp"
+#include "app/set_up.hpp"
 #include "platform/application.hpp"
 #include "win32/win32_window_under_check.hpp"
 
@@ -37,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, Win32ModelCheck,
 int main(int argc, char** argv) {
   const bool longRun = argc > 1 && std::string(argv[1]) == "--model-check";
   if (!longRun) ::testing::InitGoogleTest(&argc, argv);
-  platform::Application->Initialize();
-  platform::Application->Title = "Vantrelo";
+  SetUpApplication();
   const behaviour::DesktopEditColour desktopColour;
   return longRun ? model::LongRun<behaviour::Win32WindowUnderCheck>(argc, argv) : RUN_ALL_TESTS();
 }
