@@ -9,12 +9,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/set_up.hpp"
 #include "model/checker.hpp"
 #include "model/long_run.hpp"
-#include "model/real_window.hpp"
 #include "model/seed_cases.hpp"
-#include "app/set_up.hpp"
 #include "platform/application.hpp"
+#include "qt/qt_window_under_check.hpp"
 
 namespace {
 
@@ -23,7 +23,8 @@ using model::SeedCase;
 class ModelCheck : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(ModelCheck, WindowFollowsTheModel) {
-  const model::SeedResult result = model::CheckSeed<model::RealWindow>(GetParam().seed, GetParam().steps);
+  const model::SeedResult result =
+      model::CheckSeed<behaviour::QtWindowUnderCheck>(GetParam().seed, GetParam().steps);
   EXPECT_TRUE(result.clean) << result.report;
   EXPECT_EQ(result.stepsRun, GetParam().steps);
 }
@@ -53,5 +54,5 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   SetUpApplication();
-  return longRun ? model::LongRun<model::RealWindow>(argc, argv) : RUN_ALL_TESTS();
+  return longRun ? model::LongRun<behaviour::QtWindowUnderCheck>(argc, argv) : RUN_ALL_TESTS();
 }

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "app/set_up.hpp"
 #include "model/checker.hpp"
 #include "model/long_run.hpp"
 #include "model/seed_cases.hpp"
-#include "app/set_up.hpp"
 #include "platform/application.hpp"
 #include "win32/win32_window_under_check.hpp"
 

@@ -154,13 +154,15 @@ void QtWindowDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
+// A character off the keyboard comes as an input method's key event with
+// its text, a surrogate pair whole.
 void QtWindowDriver::Type(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t code = c.unicode();
-    if (code >= 0x20 && code < 0x7F)
-      QTest::keyClick(KeyTarget(), static_cast<char>(code));
+  for (const char32_t c : text.toUcs4()) {
+    if (c >= 0x20 && c < 0x7F)
+      QTest::keyClick(KeyTarget(), static_cast<char>(c));
     else
-      QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "action_keys.hpp"
 #include "model/action.hpp"
 #include "model/window_model.hpp"
 #include "win32_window_driver.hpp"
@@ -73,7 +74,7 @@ class Win32WindowUnderCheck {
     switch (action.kind) {
       case model::Action::kClick: w_.Click(control); break;
       case model::Action::kDoubleClick: w_.DoubleClick(control); break;
-      case model::Action::kKey: Press(action); break;
+      case model::Action::kKey: w_.Key(KeyOf(action), ModifiersOf(action)); break;
       case model::Action::kType: TypeCharacter(action.character); break;
       case model::Action::kPaste: PasteWithMenu(control, action.text); break;
     }
@@ -130,32 +131,6 @@ class Win32WindowUnderCheck {
     for (int box : {model::kEdit1, model::kEdit2, model::kEdit3})
       if (window && window == w_.Control(model::NameOf(box))) return true;
     return false;
-  }
-
-  void Press(const model::Action& a) {
-    TShiftState modifiers;
-    if (a.modifiers & model::Action::kCtrl) modifiers.Include(platform::ssCtrl);
-    if ((a.modifiers & model::Action::kShift) || a.key == model::Action::kBacktab ||
-        a.key == model::Action::kShiftHome)
-      modifiers.Include(platform::ssShift);
-    if (a.modifiers & model::Action::kAlt) modifiers.Include(platform::ssAlt);
-    w_.Key(KeyOf(a), modifiers);
-  }
-
-  static WORD KeyOf(const model::Action& a) {
-    switch (a.key) {
-      case model::Action::kLetter: return static_cast<WORD>(a.letter);
-      case model::Action::kTab:
-      case model::Action::kBacktab: return VK_TAB;
-      case model::Action::kEnter: return VK_RETURN;
-      case model::Action::kSpace: return VK_SPACE;
-      case model::Action::kBackspace: return VK_BACK;
-      case model::Action::kEscape: return VK_ESCAPE;
-      case model::Action::kHome:
-      case model::Action::kShiftHome: return VK_HOME;
-      case model::Action::kEnd: return VK_END;
-    }
-    return 0;
   }
 
   // A character on the keyboard is typed with its key (and Shift where the

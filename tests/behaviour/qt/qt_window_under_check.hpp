@@ -1,9 +1,9 @@
 #pragma once
 
-// The real window under the model check: a fresh Form1, shown and active,
-// that takes the steps as Qt's test input (mouse clicks and double-clicks at
-// a control's middle, key presses, the boxes' context menu) and is read back
-// control by control to be compared with the model.
+// The Qt build's window under the model check: the Qt driver's fresh Form1,
+// shown and active, that takes the steps as Qt's test input (mouse clicks
+// and double-clicks at a control's middle, key presses, the boxes' context
+// menu) and is read back control by control to be compared with the model.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,12 +16,24 @@
 #include <string>
 #include <vector>
 
-#include "action.hpp"
-#include "message_box_answerer.hpp"
-#include "shown_window.hpp"
-#include "window_model.hpp"
+#include "action_keys.hpp"
+#include "model/action.hpp"
+#include "model/window_model.hpp"
+#include "qt_window_driver.hpp"
 
-namespace model {
+namespace behaviour {
+
+using model::Action;
+using model::Caret;
+using model::kCheckBox1;
+using model::kControlCount;
+using model::kEdit1;
+using model::kEdit2;
+using model::kEdit3;
+using model::NameOf;
+using model::Quote;
+using model::Shade;
+using model::WindowModel;
 
 // The edit colour of the desktop during the check. It is not white, so a box
 // still in the desktop colour can be told from one painted white.
@@ -36,24 +48,24 @@ inline void UseDesktopPalette() {
 
 inline std::u16string FromQt(const QString& text) { return text.toStdU16String(); }
 
-class RealWindow {
+class QtWindowUnderCheck {
  public:
   // The boxes are the layer's own, which act as the classic form's.
-  static constexpr EditBoxRules kBoxRules{};
+  static constexpr model::EditBoxRules kBoxRules{};
 
-  RealWindow() : window_((UseDesktopPalette(), std::make_unique<ShownWindow>())) {
+  QtWindowUnderCheck() : w_((UseDesktopPalette(), std::make_unique<QtWindowDriver>())) {
     for (int c = 0; c < kControlCount; ++c)
       controls_[static_cast<std::size_t>(c)] =
-          window_->Widget()->findChild<QWidget*>(QString::fromLatin1(NameOf(c)));
+          w_->Window()->findChild<QWidget*>(QString::fromLatin1(NameOf(c)));
   }
 
-  RealWindow(const RealWindow&) = delete;
-  RealWindow& operator=(const RealWindow&) = delete;
+  QtWindowUnderCheck(const QtWindowUnderCheck&) = delete;
+  QtWindowUnderCheck& operator=(const QtWindowUnderCheck&) = delete;
 
   bool Ready() const {
     for (QWidget* control : controls_)
       if (!control) return false;
-    return window_->Ready();
+    return w_->Ready();
   }
 
   // The caret and selection of the focused box, as the next key will find them.
@@ -68,26 +80,13 @@ class RealWindow {
   }
 
   void Perform(const Action& action) {
-    answerer_.AnswerEvery(action.yes ? QStringLiteral("はい") : QStringLiteral("いいえ"));
-    answerer_.ForgetShown();
-    QWindow* window = Window()->windowHandle();
+    Answerer().AnswerEvery(action.yes ? QStringLiteral("はい") : QStringLiteral("いいえ"));
+    Answerer().ForgetShown();
     switch (action.kind) {
-      case Action::kClick:
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control));
-        break;
-      case Action::kDoubleClick:
-        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, Middle(action.control));
-        break;
-      case Action::kKey: QTest::keyClick(window, QtKey(action), QtModifiers(action)); break;
-      case Action::kType:
-        if (action.character >= 0x20 && action.character < 0x7F) {
-          QTest::keyClick(window, static_cast<char>(action.character));
-        } else {
-          const char32_t c = action.character;
-          QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                              Qt::NoModifier);
-        }
-        break;
+      case Action::kClick: w_->Click(NameOf(action.control)); break;
+      case Action::kDoubleClick: w_->DoubleClick(NameOf(action.control)); break;
+      case Action::kKey: w_->Key(KeyOf(action), ModifiersOf(action)); break;
+      case Action::kType: w_->Type(QString::fromUcs4(&action.character, 1)); break;
       case Action::kPaste: PasteWithMenu(action.control, action.text); break;
     }
     QCoreApplication::processEvents();
@@ -108,9 +107,8 @@ class RealWindow {
     };
     const auto yesNo = [](bool on) { return std::string(on ? "true" : "false"); };
     for (int c = 0; c < kControlCount; ++c) {
-      const QWidget* widget = controls_[static_cast<std::size_t>(c)];
-      expect(std::string(NameOf(c)) + ".enabled", yesNo(m.enabled[c]), yesNo(widget->isEnabled()));
-      expect(std::string(NameOf(c)) + ".visible", yesNo(m.visible[c]), yesNo(!widget->isHidden()));
+      expect(std::string(NameOf(c)) + ".enabled", yesNo(m.enabled[c]), yesNo(w_->Enabled(NameOf(c))));
+      expect(std::string(NameOf(c)) + ".visible", yesNo(m.visible[c]), yesNo(w_->Shown(NameOf(c))));
     }
     for (int box : {kEdit1, kEdit2, kEdit3}) {
       const auto* edit = static_cast<const QLineEdit*>(controls_[static_cast<std::size_t>(box)]);
@@ -127,50 +125,19 @@ class RealWindow {
       expect(std::string(NameOf(box)) + ".height", std::to_string(m.points == 18 ? 32 : 28),
              std::to_string(edit->height()));
     }
-    const auto* check = static_cast<const QCheckBox*>(controls_[kCheckBox1]);
-    expect("CheckBox1.checked", yesNo(m.checked), yesNo(check->isChecked()));
-    expect("Form1.onTop", yesNo(m.checked), yesNo(Window()->windowFlags() & Qt::WindowStaysOnTopHint));
+    expect("CheckBox1.checked", yesNo(m.checked), yesNo(w_->Checked()));
+    expect("Form1.onTop", yesNo(m.checked), yesNo(w_->OnTop()));
     expect("focus", NameOf(m.focus), FocusName());
-    expect("question.count", std::to_string(m.questionsAsked), std::to_string(answerer_.Shown().size()));
-    for (const MessageBoxAnswerer::Seen& seen : answerer_.Shown())
+    expect("question.count", std::to_string(m.questionsAsked), std::to_string(Answerer().Shown().size()));
+    for (const MessageBoxAnswerer::Seen& seen : Answerer().Shown())
       expect("question.text", "Vantrelo / 値をリセットしますか？",
              seen.title.toStdString() + " / " + seen.text.toStdString());
     return out;
   }
 
-  std::string FocusName() const { return window_->FocusName(); }
+  std::string FocusName() const { return w_->FocusName(); }
 
  private:
-  QPoint Middle(int control) const {
-    const QWidget* widget = controls_[static_cast<std::size_t>(control)];
-    return widget->mapTo(Window(), widget->rect().center());
-  }
-
-  static Qt::Key QtKey(const Action& a) {
-    switch (a.key) {
-      case Action::kLetter: return static_cast<Qt::Key>(Qt::Key_A + (a.letter - 'A'));
-      case Action::kTab: return Qt::Key_Tab;
-      case Action::kBacktab: return Qt::Key_Backtab;
-      case Action::kEnter: return Qt::Key_Return;
-      case Action::kSpace: return Qt::Key_Space;
-      case Action::kBackspace: return Qt::Key_Backspace;
-      case Action::kEscape: return Qt::Key_Escape;
-      case Action::kHome:
-      case Action::kShiftHome: return Qt::Key_Home;
-      case Action::kEnd: return Qt::Key_End;
-    }
-    return Qt::Key_unknown;
-  }
-
-  static Qt::KeyboardModifiers QtModifiers(const Action& a) {
-    Qt::KeyboardModifiers modifiers;
-    if (a.modifiers & Action::kCtrl) modifiers |= Qt::ControlModifier;
-    if (a.modifiers & Action::kAlt) modifiers |= Qt::AltModifier;
-    if ((a.modifiers & Action::kShift) || a.key == Action::kBacktab || a.key == Action::kShiftHome)
-      modifiers |= Qt::ShiftModifier;
-    return modifiers;
-  }
-
   // The box's context menu, as the user opens it: select everything, paste.
   void PasteWithMenu(int box, const std::u16string& text) {
     QApplication::clipboard()->setText(QString::fromStdU16String(text));
@@ -195,13 +162,12 @@ class RealWindow {
     if (QApplication::activePopupWidget() == menu) menu->close();
   }
 
-  QWidget* Window() const { return window_->Widget(); }
-
+  QWidget* Window() const { return w_->Window(); }
   // Answers each question with the step's Yes or No and notes what it asked.
-  // Declared first so that it outlives the window.
-  MessageBoxAnswerer answerer_;
-  std::unique_ptr<ShownWindow> window_;
+  MessageBoxAnswerer& Answerer() const { return w_->MessageBoxes(); }
+
+  std::unique_ptr<QtWindowDriver> w_;
   std::array<QWidget*, kControlCount> controls_{};
 };
 
-}  // namespace model
+}  // namespace behaviour
