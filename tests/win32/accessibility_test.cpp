@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/table_rows.hpp"
-#include "window_driver.hpp"
+#include "table_rows.hpp"
+#include "win32/win32_window_driver.hpp"
 
 // After the layer's headers (window_driver.hpp), which name some of the
 // system's constants themselves.
@@ -18,7 +18,7 @@
 
 namespace {
 
-using win32_test::WindowDriver;
+using behaviour::Win32WindowDriver;
 
 // Spelled out: given the import library's IID_IAccessible, oleacc answered
 // E_NOINTERFACE under wine.
@@ -31,7 +31,7 @@ std::string NameOf(IAccessible* accessible, LONG child) {
   which.lVal = child;
   BSTR name = nullptr;
   if (accessible->get_accName(which, &name) != S_OK || !name) return "(no name)";
-  std::string text = win32_test::Utf8(name);
+  std::string text = behaviour::Utf8(name);
   SysFreeString(name);
   return text;
 }
@@ -66,7 +66,7 @@ class Win32Accessibility : public ::testing::Test {
   void TearDown() override {
     if (hook_) UnhookWinEvent(hook_);
   }
-  WindowDriver w;
+  Win32WindowDriver w;
 
  private:
   HWINEVENTHOOK hook_ = nullptr;
@@ -116,31 +116,33 @@ INSTANTIATE_TEST_SUITE_P(Controls, Named, ::testing::ValuesIn(kNames), RowName()
 
 struct AnnounceCase {
   const char* name;
-  std::function<void(WindowDriver&)> input;
+  std::function<void(Win32WindowDriver&)> input;
   std::vector<std::string> announced;
 };
 
 const AnnounceCase kAnnouncements[] = {
-    {"AltSOnSuccess", [](WindowDriver& w) { w.Key('S', {VK_MENU}); }, {"成功数 1、成功率 100.0%"}},
+    {"AltSOnSuccess",
+     [](Win32WindowDriver& w) { w.Key('S', {platform::ssAlt}); },
+     {"成功数 1、成功率 100.0%"}},
     {"UndoByCtrlZ",
-     [](WindowDriver& w) {
-       w.Key('F', {VK_MENU});
-       w.Key('Z', {VK_CONTROL});
+     [](Win32WindowDriver& w) {
+       w.Key('F', {platform::ssAlt});
+       w.Key('Z', {platform::ssCtrl});
      },
      {"失敗数 1、成功率 0.0%", "失敗数 0、成功率 空欄"}},
     {"TypedCountApplied",
-     [](WindowDriver& w) {
+     [](Win32WindowDriver& w) {
        w.Click("Button8");
        w.Focus("Edit1");
        w.Key(VK_END);
        w.Key(VK_BACK);
-       w.Type(U"12");
+       w.Type("12");
        w.Click("Button5");
      },
      {"値の編集中", "値の編集中 終了、成功数 12、成功率 100.0%"}},
     {"ResetAnsweredYes",
-     [](WindowDriver& w) {
-       w.Key('S', {VK_MENU});
+     [](Win32WindowDriver& w) {
+       w.Key('S', {platform::ssAlt});
        w.AnswerNextMessageBox("はい");
        w.Click("Button7");
      },
@@ -151,7 +153,7 @@ class Announced : public Win32Accessibility, public ::testing::WithParamInterfac
 
 TEST_P(Announced, AsALiveRegionOnce) {
   GetParam().input(w);
-  WindowDriver::Pump();
+  Win32WindowDriver::Pump();
   EXPECT_EQ(gAnnounced, GetParam().announced);
 }
 
