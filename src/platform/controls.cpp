@@ -11,7 +11,10 @@ ControlFacts TControl::Facts() const {
   facts.enabled = Enabled;
   facts.visible = Visible;
   facts.takesTypedCharacters = dynamic_cast<const TEdit*>(this) != nullptr;
-  if (const auto* button = dynamic_cast<const TButton*>(this)) facts.mnemonic = button->Mnemonic();
+  if (const auto* button = dynamic_cast<const TButton*>(this)) {
+    facts.pushButton = true;
+    facts.mnemonic = button->Mnemonic();
+  }
   return facts;
 }
 

@@ -4,8 +4,8 @@
 #include "platform/application.hpp"
 
 // What a window does the same way over every toolkit: finding its controls,
-// asking the form's rules where Tab goes and which button a mnemonic clicks,
-// and OnDestroy.
+// asking the form's rules where Tab goes and which button a key clicks, and
+// OnDestroy.
 
 #include <algorithm>
 #include <optional>
@@ -45,6 +45,12 @@ TControl* TForm::NextTabStop(const TControl* from, bool forward) const {
 TButton* TForm::MnemonicButton(const TControl* focused, WORD key, TShiftState shift) const {
   const auto target = MnemonicTarget(FactsOf(controls_), IndexOf(controls_, focused), key, shift);
   return target ? dynamic_cast<TButton*>(controls_[*target].get()) : nullptr;
+}
+
+TButton* TForm::EnterButton(const TControl* focused, WORD key, TShiftState shift) const {
+  const auto focus = IndexOf(controls_, focused);
+  if (!ClicksFocusedButton(FactsOf(controls_), focus, key, shift)) return nullptr;
+  return dynamic_cast<TButton*>(controls_[*focus].get());
 }
 
 void TForm::BeforeDestruction() {

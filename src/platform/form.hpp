@@ -66,6 +66,8 @@ class TForm : public TControl {
   // The button a key-down clicks by its mnemonic while `focused` (nullptr:
   // the window) has the focus, or nullptr.
   TButton* MnemonicButton(const TControl* focused, WORD key, TShiftState shift) const;
+  // The focused button that a key-down clicks (Enter), or nullptr.
+  TButton* EnterButton(const TControl* focused, WORD key, TShiftState shift) const;
 
   void Show();
   void Close();

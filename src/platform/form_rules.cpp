@@ -54,6 +54,12 @@ std::optional<std::size_t> MnemonicTarget(std::span<const ControlFacts> controls
   return std::nullopt;
 }
 
+bool ClicksFocusedButton(std::span<const ControlFacts> controls, std::optional<std::size_t> focus, WORD key,
+                         TShiftState shift) {
+  return key == VK_RETURN && shift == TShiftState{} && focus && *focus < controls.size() &&
+         controls[*focus].pushButton;
+}
+
 int EditBoxHeight(int fontPixelHeight) {
   constexpr int kBorderPixels = 8;  // the box's frame and margin, above and below the text
   return fontPixelHeight + kBorderPixels;

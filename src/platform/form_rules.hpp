@@ -9,7 +9,8 @@
 
 // The classic form's rules, the same over every toolkit: which control may
 // hold the focus, where Tab goes, which letter a caption marks and when a
-// key clicks the button that carries it, and how high an edit box stands.
+// key clicks the button that carries it, when Enter clicks the focused
+// button, and how high an edit box stands.
 // The backends only translate their events into these terms and carry the
 // answer out. Plain functions over plain facts, so they are tested alone.
 namespace platform {
@@ -20,7 +21,8 @@ struct ControlFacts {
   bool enabled = true;
   bool visible = true;
   bool takesTypedCharacters = false;  // an edit box
-  char mnemonic = '\0';               // the letter its caption marks, upper case
+  bool pushButton = false;
+  char mnemonic = '\0';  // the letter its caption marks, upper case
 };
 
 // A control that is enabled and shown may hold the focus and answer its
@@ -48,6 +50,13 @@ char MnemonicOf(std::string_view caption);
 // the focus answers.
 std::optional<std::size_t> MnemonicTarget(std::span<const ControlFacts> controls,
                                           std::optional<std::size_t> focus, WORD key, TShiftState shift);
+
+// Whether a key-down clicks the push button that has the focus (`focus` as
+// NextTabStop's `from`): Enter alone does. No button is the window's
+// default, so Enter clicks nothing elsewhere, and Shift, Ctrl or Alt with it
+// nothing at all. (Space the toolkits' buttons take themselves.)
+bool ClicksFocusedButton(std::span<const ControlFacts> controls, std::optional<std::size_t> focus, WORD key,
+                         TShiftState shift);
 
 // The height an edit box takes whenever its font changes: the font's text
 // height and the border above and below it, its top staying in place.

@@ -48,14 +48,16 @@ Window WindowIn(Mode mode) {
   Window w{};
   w[Label1] = {.visible = false};
   w[Edit2] = edit;
-  w[Button1] = {.mnemonic = 'S'};
-  w[Button2] = {.mnemonic = 'F'};
+  for (Control button : {Button1, Button2, Button3, Button4, Button7, Button8, Button5, Button6})
+    w[button].pushButton = true;
+  w[Button1].mnemonic = 'S';
+  w[Button2].mnemonic = 'F';
   w[Edit1] = edit;
   w[Edit3] = edit;
-  w[Button3] = {.enabled = false};
-  w[Button4] = {.enabled = false};
-  w[Button5] = {.visible = false};
-  w[Button6] = {.visible = false};
+  w[Button3].enabled = false;
+  w[Button4].enabled = false;
+  w[Button5].visible = false;
+  w[Button6].visible = false;
   for (std::size_t at = Edit2; at < kControlCount; ++at) w[at].tabOrder = static_cast<int>(at) - 1;
   switch (mode) {
     case Mode::Start: break;
@@ -176,6 +178,38 @@ TEST(MnemonicKey, AHiddenButtonDoesNotAnswerButOneWithTheSameLetterDoes) {
   window[Button5].visible = true;
   EXPECT_EQ(NameOf(platform::MnemonicTarget(window, kWindow, 'S', {platform::ssAlt})), NameOf(Button5));
 }
+
+// --- Enter ----------------------------------------------------------------------
+
+struct EnterCase {
+  const char* name;
+  std::optional<std::size_t> focus;
+  platform::WORD key;
+  TShiftState shift;
+  bool clicks;
+};
+
+const EnterCase kEnters[] = {
+    {"OnAButton", Button7, platform::VK_RETURN, {}, true},
+    {"OnCoveredSuccess", Button1, platform::VK_RETURN, {}, true},
+    {"WithShift", Button7, platform::VK_RETURN, {platform::ssShift}, false},
+    {"WithCtrl", Button7, platform::VK_RETURN, {platform::ssCtrl}, false},
+    {"WithAlt", Button7, platform::VK_RETURN, {platform::ssAlt}, false},
+    {"InAnEditBox", Edit1, platform::VK_RETURN, {}, false},
+    {"OnTheCheckBox", CheckBox1, platform::VK_RETURN, {}, false},
+    {"OnTheWindowNoButtonIsTheDefault", kWindow, platform::VK_RETURN, {}, false},
+    {"AnotherKeyOnAButton", Button7, platform::VK_ESCAPE, {}, false},
+};
+
+class EnterKey : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterKey, ClicksOnlyTheFocusedPushButton) {
+  const EnterCase& row = GetParam();
+  EXPECT_EQ(platform::ClicksFocusedButton(WindowIn(Mode::Editing), row.focus, row.key, row.shift),
+            row.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EnterKey, ::testing::ValuesIn(kEnters), RowName());
 
 struct CaptionCase {
   const char* name;

@@ -28,22 +28,18 @@ bool RouteKeyDown(TForm& form, QWidget& receiver, const QKeyEvent& event) {
   }
 
   const Qt::KeyboardModifiers mods = event.modifiers();
-  // A letter held with the Super key (Meta to Qt) is the desktop's, as one
-  // held with Ctrl is no mnemonic.
+  // A key held with the Super key (Meta to Qt) is the desktop's: like one
+  // held with Ctrl, it is no mnemonic and no Enter.
   const TShiftState shift = ShiftStateOf(mods & Qt::MetaModifier ? mods | Qt::ControlModifier : mods);
   if (TButton* button = form.MnemonicButton(target, VirtualKeyOf(event), shift)) {
     static_cast<QPushButton*>(Widget(button))->click();
     return true;
   }
 
-  // Only a bare Enter clicks: Shift, Ctrl or Alt with it click nothing. The
-  // keypad's Enter carries the keypad mark, which is no modifier.
-  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-  if (enter && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (auto* button = qobject_cast<QPushButton*>(&receiver)) {
-      button->click();
-      return true;
-    }
+  // The keypad's Enter is Enter too (its keypad mark is no modifier).
+  if (TButton* button = form.EnterButton(target, VirtualKeyOf(event), shift)) {
+    static_cast<QPushButton*>(Widget(button))->click();
+    return true;
   }
   return false;
 }

@@ -10,7 +10,7 @@ namespace platform::qt {
 //    when the focus rests on it);
 //  - a letter clicks the button with that mnemonic at once, when the form's
 //    rules say it does (form_rules.hpp);
-//  - Enter clicks the focused button.
+//  - Enter clicks the focused button (form_rules.hpp).
 // Qt's own shortcuts are kept out of these windows so that every key takes
 // this one path.
 class KeyRouter : public QObject {

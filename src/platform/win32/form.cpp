@@ -57,6 +57,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return brush;
       break;
     case WM_ERASEBKGND: {
+      // Painting, through which nothing may be thrown: a background that
+      // cannot be filled is left as it is.
       RECT client;
       GetClientRect(window, &client);
       FillRect(reinterpret_cast<HDC>(wParam), &client, win32::BrushOf(form.Color));
@@ -179,9 +181,11 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::Show() {
   const HWND window = WindowOf(this);
-  ShowWindow(window, SW_SHOW);
+  ShowWindow(window, SW_SHOW);  // returns whether it was shown before, not a failure
+  // The system may keep another program in front; the window then shows
+  // behind it, which is no failure.
   SetForegroundWindow(window);
-  UpdateWindow(window);
+  Checked(UpdateWindow(window), "draw the window", "UpdateWindow");
   if (GetActiveWindow() == window) RestoreFocus(window, *BindingOf(window));
 }
 

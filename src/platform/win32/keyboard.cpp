@@ -64,19 +64,15 @@ bool Route(TForm& form, TControl* focused, WORD key) {
     if (changed == 0) return true;
   }
 
-  if (TButton* button = form.MnemonicButton(focused, key, shift)) {
+  TButton* button = form.MnemonicButton(focused, key, shift);
+  if (!button) button = form.EnterButton(focused, key, shift);
+  if (button) {
     Click(*button);
     return true;
   }
   if (shift.Contains(ssAlt) || shift.Contains(ssCtrl)) return false;
 
   switch (key) {
-    case VK_RETURN:
-      if (dynamic_cast<TButton*>(focused) && !shift.Contains(ssShift)) {
-        Click(*focused);
-        return true;
-      }
-      return false;
     case VK_TAB: WalkTabOrder(form, focused, !shift.Contains(ssShift)); return true;
     case VK_LEFT:
     case VK_UP:

@@ -14,7 +14,7 @@ namespace platform::win32 {
 //    may take it by setting the key to 0;
 //  - a letter clicks the button with that mnemonic at once, when the form's
 //    rules say it does (form_rules.hpp);
-//  - Enter without modifiers clicks the focused push button;
+//  - Enter clicks the focused push button, when the form's rules say so;
 //  - Tab and Shift+Tab move the focus where the form's rules say, the arrow
 //    keys do so from a button or the check box.
 // Returns true when the key was taken and the control must not see it.

@@ -70,7 +70,8 @@ void FitButtonsToCaptions(HWND box) {
 
 // A Yes/No box: once the system has laid it out, its buttons are renamed
 // and refitted and its close box is greyed; it answers only by its two
-// buttons.
+// buttons. As in FitButtonsToCaptions, nothing may be thrown from here: a
+// rename that fails leaves the system's captions.
 LRESULT CALLBACK YesNoBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const LRESULT result = CallWindowProcW(gBoxProcedure, box, message, wParam, lParam);
