@@ -4,7 +4,8 @@
 #include "platform/types.hpp"
 
 // The few direct window calls the program makes, for the window handles of
-// its own controls.
+// its own controls. The window code does not look at what they return: a
+// call the system refuses throws the layer's Exception instead.
 namespace platform {
 
 // The two places in the stacking order that SetWindowPos takes instead of a

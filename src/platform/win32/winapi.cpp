@@ -4,16 +4,35 @@
 
 #include <cstdint>
 
+#include "platform/win32/failure.hpp"
+
 // The program's window calls are the system's own, on the controls' windows.
+// The window code does not look at what they return, so a failure is thrown
+// as the layer's Exception: while the window is made, start-up shows it;
+// in a handler, the handler's exception display does.
 namespace platform {
+namespace {
+
+// A window word, or a throw when reading or writing it failed: 0 is a
+// failure only when the system has noted an error since the call began.
+LONG CheckedWord(LONG_PTR word, const TWindowHandle window, const char* call) {
+  if (word == 0 && GetLastError() != 0) win32::ThrowSystemFailure("reach the style of " + window->Name, call);
+  return static_cast<LONG>(word);
+}
+
+}  // namespace
 
 LONG GetWindowLongA(TWindowHandle window, int index) {
-  return window ? static_cast<LONG>(::GetWindowLongA(win32::WindowOf(window), index)) : 0;
+  if (!window) return 0;
+  SetLastError(0);
+  return CheckedWord(::GetWindowLongA(win32::WindowOf(window), index), window, "GetWindowLongA");
 }
 
 LONG SetWindowLongA(TWindowHandle window, int index, LONG value) {
   if (!window) return 0;
-  const auto previous = static_cast<LONG>(::SetWindowLongA(win32::WindowOf(window), index, value));
+  SetLastError(0);
+  const LONG previous =
+      CheckedWord(::SetWindowLongA(win32::WindowOf(window), index, value), window, "SetWindowLongA");
   if (index == GWL_STYLE) window->SetStyle(value);
   return previous;
 }
@@ -26,7 +45,9 @@ bool SetWindowPos(TWindowHandle window, TWindowHandle insertAfter, int x, int y,
   const HWND after = place < 0     ? reinterpret_cast<HWND>(place)
                      : insertAfter ? win32::WindowOf(insertAfter)
                                    : nullptr;
-  return ::SetWindowPos(win32::WindowOf(window), after, x, y, width, height, flags) != FALSE;
+  win32::Checked(::SetWindowPos(win32::WindowOf(window), after, x, y, width, height, flags),
+                 "move " + window->Name + " in the stacking order", "SetWindowPos");
+  return true;
 }
 
 }  // namespace platform
