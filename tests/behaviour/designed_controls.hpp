@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "window_driver.hpp"
 
 // The window's thirteen controls as drawn, at 96 pixels per inch, and how
@@ -13,6 +15,9 @@ struct ControlAtStart {
   bool bold;
   bool shown;
   bool enabled;
+
+  // A row prints as its name, in a failure and in the case's name.
+  friend void PrintTo(const ControlAtStart& row, std::ostream* out) { *out << row.name; }
 };
 
 inline const ControlAtStart kControls[] = {

@@ -171,9 +171,14 @@ TEST_P(EnterOnAButton, ClicksOnlyWithoutModifiers) {
 
 INSTANTIATE_TEST_SUITE_P(Window, EnterOnAButton, ::testing::ValuesIn(kEnterCases), RowName());
 
-TEST_F(Window, EnterInABoxClicksNothing) {
-  w.Focus("Edit1");
-  w.Key(platform::VK_RETURN);
+TEST_F(Window, EnterAndEscapeInABoxClickNothing) {
+  for (const char* box : {"Edit1", "Edit3"}) {
+    w.Focus(box);
+    w.Key(platform::VK_RETURN);
+    w.Key(platform::VK_ESCAPE);
+  }
+  EXPECT_EQ(w.Text("Edit1"), "0");
+  EXPECT_EQ(w.Text("Edit2"), "0");
   EXPECT_EQ(w.Text("Edit3"), "");
 }
 

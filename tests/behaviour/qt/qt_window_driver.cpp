@@ -221,10 +221,13 @@ void QtWindowDriver::AnswerNextMessageBox(const std::string& answer, MessageBoxS
           (void)QTest::qWaitFor([&open] { return !open || !open->isVisible(); },
                                 MessageBoxAnswerer::kDeadline.count());
         }
-        const bool closed = !open || !open->isVisible();
-        if (seen) seen->closedByInput = closed;
-        if (!closed && !ClickButtonStartingWith(*open, button))
+        const auto closed = [&open] { return !open || !open->isVisible(); };
+        if (seen) seen->closedByInput = closed();
+        if (closed()) return;
+        if (!ClickButtonStartingWith(*open, button))
           ADD_FAILURE() << "the box has no button \"" << button.toStdString() << "\"";
+        else if (!QTest::qWaitFor(closed, MessageBoxAnswerer::kDeadline.count()))
+          ADD_FAILURE() << "the box stayed open after \"" << button.toStdString() << "\" was clicked";
       },
       button, read.get());
 }
