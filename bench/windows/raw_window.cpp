@@ -1,7 +1,11 @@
 // The yardstick of the Windows leg: the same thirteen system controls at the
 // same places with the same fonts, made straight with the Windows API and no
-// layer, and a plain message loop. Written for the benchmark only.
+// layer, and a plain message loop; the program's manifest and icon linked in
+// and Common Controls 6 set up as the program does. Written for the
+// benchmark only.
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace {
 
@@ -75,10 +79,18 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+  INITCOMMONCONTROLSEX classes{};
+  classes.dwSize = sizeof classes;
+  classes.dwICC = ICC_STANDARD_CLASSES;
+  InitCommonControlsEx(&classes);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = Proc;
   windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = L"RawWindow";

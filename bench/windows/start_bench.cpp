@@ -1,7 +1,12 @@
-// Starts each program of the command line 21 times, alternating, and prints
-// for each the median time from CreateProcess to its first painted frame
-// (WaitForInputIdle: the window is created, shown and painted, and its
-// message loop waits for input) and its peak working set.
+// Starts each program of the command line 41 times, alternating, after one
+// start of each that is not counted (it fills the system's caches), and
+// prints for each the median time from CreateProcess to its first painted
+// frame (WaitForInputIdle: the window is created, shown and painted, and its
+// message loop waits for input), the processor time the process took by
+// then (less swayed by other work on the machine than the clock's time) and
+// its peak working set, each with the
+// interquartile range beside it, and the first program's medians over each
+// other's.
 //
 //   start_bench.exe vantrelo.exe bench_raw_window.exe
 #include <windows.h>
@@ -19,8 +24,14 @@ namespace {
 
 struct Start {
   double milliseconds;
+  double cpuMilliseconds;  // the process's own, user and kernel
   double peakMiB;
 };
+
+double MillisecondsOf(const FILETIME& time) {
+  const auto ticks = (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  return static_cast<double>(ticks) / 10000.0;  // 100-nanosecond ticks
+}
 
 BOOL CALLBACK CloseWindowsOf(HWND window, LPARAM process) {
   DWORD owner = 0;
@@ -48,6 +59,10 @@ Start StartOnce(const std::wstring& program) {
     std::exit(1);
   }
   QueryPerformanceCounter(&after);
+  FILETIME created, exited, kernel, user;
+  const double cpu = GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user)
+                         ? MillisecondsOf(kernel) + MillisecondsOf(user)
+                         : 0.0;
   // Let it settle, then read the peak.
   Sleep(200);
   PROCESS_MEMORY_COUNTERS memory{};
@@ -59,29 +74,57 @@ Start StartOnce(const std::wstring& program) {
   CloseHandle(process.hProcess);
   return {static_cast<double>(after.QuadPart - before.QuadPart) * 1000.0 /
               static_cast<double>(frequency.QuadPart),
-          static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
+          cpu, static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
 }
 
-double Median(std::vector<double> values) {
+// The value a fraction of the way through the sorted values, between two
+// neighbours where it falls between them.
+double Quantile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  const double at = fraction * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  const std::size_t above = std::min(below + 1, values.size() - 1);
+  return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+struct Spread {
+  double median, low, high;  // the middle, the first and the third quartile
+};
+
+Spread SpreadOf(const std::vector<double>& values) {
+  return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75)};
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  constexpr int kStarts = 21;
-  std::vector<std::vector<Start>> results(static_cast<std::size_t>(argc));
+  constexpr int kStarts = 41;
+  for (int p = 1; p < argc; ++p) StartOnce(argv[p]);  // warm-up, not counted
+  const auto programs = static_cast<std::size_t>(argc);
+  std::vector<std::vector<Start>> results(programs);
   for (int run = 0; run < kStarts; ++run)
-    for (int p = 1; p < argc; ++p) results[static_cast<std::size_t>(p)].push_back(StartOnce(argv[p]));
-  for (int p = 1; p < argc; ++p) {
-    std::vector<double> times, peaks;
-    for (const Start& s : results[static_cast<std::size_t>(p)]) {
-      times.push_back(s.milliseconds);
-      peaks.push_back(s.peakMiB);
+    for (std::size_t p = 1; p < programs; ++p) results[p].push_back(StartOnce(argv[p]));
+  std::vector<Spread> times(programs), cpus(programs), peaks(programs);
+  for (std::size_t p = 1; p < programs; ++p) {
+    std::vector<double> milliseconds, cpuMilliseconds, mebibytes;
+    for (const Start& s : results[p]) {
+      milliseconds.push_back(s.milliseconds);
+      cpuMilliseconds.push_back(s.cpuMilliseconds);
+      mebibytes.push_back(s.peakMiB);
     }
-    std::wprintf(L"%ls: start to first frame %.2f ms (median of %d), peak working set %.2f MiB (median)\n",
-                 argv[p], Median(times), kStarts, Median(peaks));
+    const Spread time = times[p] = SpreadOf(milliseconds);
+    const Spread cpu = cpus[p] = SpreadOf(cpuMilliseconds);
+    const Spread peak = peaks[p] = SpreadOf(mebibytes);
+    std::wprintf(
+        L"%ls, medians of %d (quartiles):\n"
+        L"  start to first frame %.2f ms (%.2f to %.2f), the process's processor time by then %.2f ms "
+        L"(%.2f to %.2f)\n  peak working set %.2f MiB (%.2f to %.2f)\n",
+        argv[p], kStarts, time.median, time.low, time.high, cpu.median, cpu.low, cpu.high, peak.median,
+        peak.low, peak.high);
   }
+  for (std::size_t p = 2; p < programs; ++p)
+    std::wprintf(L"%ls over %ls: start %.3fx, processor time %.3fx, peak working set %.3fx\n", argv[1],
+                 argv[p], times[1].median / times[p].median, cpus[1].median / cpus[p].median,
+                 peaks[1].median / peaks[p].median);
   return 0;
 }
