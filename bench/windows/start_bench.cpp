@@ -72,6 +72,9 @@ Start StartOnce(const std::wstring& program) {
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  // The wine server and the window manager finish with the window after
+  // the process has gone; the next start waits for that, not for them.
+  Sleep(300);
   return {static_cast<double>(after.QuadPart - before.QuadPart) * 1000.0 /
               static_cast<double>(frequency.QuadPart),
           cpu, static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
