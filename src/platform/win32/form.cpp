@@ -179,12 +179,11 @@ void TForm::SetClientSize(int width, int height) {
           "size the window", "SetWindowPos");
 }
 
+// Showing activates the window: the system gives the foreground to a program
+// the user has just started, so the window does not ask for it.
 void TForm::Show() {
   const HWND window = WindowOf(this);
   ShowWindow(window, SW_SHOW);  // returns whether it was shown before, not a failure
-  // The system may keep another program in front; the window then shows
-  // behind it, which is no failure.
-  SetForegroundWindow(window);
   Checked(UpdateWindow(window), "draw the window", "UpdateWindow");
   if (GetActiveWindow() == window) RestoreFocus(window, *BindingOf(window));
 }
