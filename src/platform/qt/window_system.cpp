@@ -1,7 +1,7 @@
 #include "platform/qt/window_system.hpp"
 
 #include <cstdlib>
-#include <ranges>
+#include <algorithm>
 #include <string_view>
 
 namespace platform::qt {
@@ -21,8 +21,11 @@ struct Candidates {
 // QT_QPA_PLATFORM is a ';'-separated list of "name:options" entries.
 Candidates ChosenPlatforms(std::string_view list) {
   Candidates chosen;
-  for (const auto entry : std::views::split(list, ';')) {
-    const std::string_view name(entry.begin(), entry.end());
+  // A plain loop: clang 14 cannot compile libstdc++ 12's split view.
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(';', start), list.size());
+    const std::string_view name = list.substr(start, end - start);
+    start = end + 1;
     const std::string_view bare = name.substr(0, name.find(':'));
     if (bare == "xcb") {
       chosen.x11 = true;
