@@ -1,7 +1,7 @@
 #include "platform/qt/window_system.hpp"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform::qt {
