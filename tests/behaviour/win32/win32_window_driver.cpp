@@ -262,14 +262,18 @@ LOGFONTW FontOf(::HWND control) {
   if (!font || !GetObjectW(font, sizeof logical, &logical)) ADD_FAILURE() << "a control without a font";
   return logical;
 }
+
+int ScreenDotsPerInch() {
+  const HDC screen = GetDC(nullptr);
+  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dotsPerInch;
+}
 }  // namespace
 
 int Win32WindowDriver::FontPoints(const char* name) const {
   const LONG height = FontOf(Control(name)).lfHeight;
-  const HDC screen = GetDC(nullptr);
-  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return MulDiv(height < 0 ? -height : height, 72, dotsPerInch);
+  return MulDiv(height < 0 ? -height : height, 72, ScreenDotsPerInch());
 }
 
 bool Win32WindowDriver::Bold(const char* name) const { return FontOf(Control(name)).lfWeight >= FW_BOLD; }
@@ -293,11 +297,15 @@ TColor Win32WindowDriver::DesktopEditColour() const { return static_cast<TColor>
 
 int Win32WindowDriver::Height(const char* name) const { return Place(name).height; }
 
+// The screen's pixels back in the definition's, at 96 per inch: the window
+// scales each length by the density and rounds, which this undoes exactly.
 Bounds Win32WindowDriver::Place(const char* name) const {
   RECT r;
   GetWindowRect(Control(name), &r);
   MapWindowPoints(HWND_DESKTOP, Window(), reinterpret_cast<POINT*>(&r), 2);
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  const int dpi = ScreenDotsPerInch();
+  return {MulDiv(r.left, 96, dpi), MulDiv(r.top, 96, dpi), MulDiv(r.right - r.left, 96, dpi),
+          MulDiv(r.bottom - r.top, 96, dpi)};
 }
 
 bool Win32WindowDriver::OnTop() const { return (GetWindowLongW(Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
