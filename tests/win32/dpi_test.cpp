@@ -63,6 +63,12 @@ RECT PlaceInWindow(const Win32WindowDriver& w, const char* name) {
   return r;
 }
 
+// (The driver's own Height is in the definition's pixels.)
+int HeightInPixels(const Win32WindowDriver& w, const char* name) {
+  const RECT r = PlaceInWindow(w, name);
+  return r.bottom - r.top;
+}
+
 int CharacterHeight(const Win32WindowDriver& w, const char* name) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(w.Control(name), WM_GETFONT, 0, 0));
   LOGFONTW logical{};
@@ -112,13 +118,13 @@ class WindowAtDensity : public ::testing::Test {
     ASSERT_EQ(w.Text("Edit1"), "1000000000");
     for (const char* box : {"Edit1", "Edit2"}) {
       EXPECT_EQ(CharacterHeight(w, box), At(dpi, 20)) << box;
-      EXPECT_EQ(w.Height(box), At(dpi, 28)) << box;
+      EXPECT_EQ(HeightInPixels(w, box), At(dpi, 28)) << box;
       EXPECT_EQ(PlaceInWindow(w, box).top, At(dpi, 22)) << box << ": the top stays";
     }
     w.Key('Z', {platform::ssCtrl});
     for (const char* box : {"Edit1", "Edit2"}) {
       EXPECT_EQ(CharacterHeight(w, box), At(dpi, 24)) << box;
-      EXPECT_EQ(w.Height(box), At(dpi, 32)) << box;
+      EXPECT_EQ(HeightInPixels(w, box), At(dpi, 32)) << box;
     }
   }
 
