@@ -271,9 +271,11 @@ int ScreenDotsPerInch() {
 }
 }  // namespace
 
+// Back in the definition's pixels first (the window scaled them by the
+// density and rounded), so that the points come out as at 96 per inch.
 int Win32WindowDriver::FontPoints(const char* name) const {
   const LONG height = FontOf(Control(name)).lfHeight;
-  return MulDiv(height < 0 ? -height : height, 72, ScreenDotsPerInch());
+  return MulDiv(MulDiv(height < 0 ? -height : height, 96, ScreenDotsPerInch()), 72, 96);
 }
 
 bool Win32WindowDriver::Bold(const char* name) const { return FontOf(Control(name)).lfWeight >= FW_BOLD; }
