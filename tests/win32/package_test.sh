@@ -44,14 +44,20 @@ installed="$user_dir/AppData/Local/Programs/Vantrelo"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantrelo.lnk"
 msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
 
-# Everything of the prefix outside Windows' own folder, and its registry
-# but for wine's own settings (which a window's start changes).
+# Everything of the prefix outside Windows' own folder, and the keys of its
+# registry that hold values, but for wine's own settings (which a window's
+# start changes). Windows Installer makes its own empty stores the first
+# time it runs; they are not the package's.
 snapshot() {
   find "$WINEPREFIX/drive_c" -path "$WINEPREFIX/drive_c/windows" -prune -o -print | sort >"$1.files"
   for hive in HKCU HKLM; do
     wine reg export "$hive\\Software" "$1.$hive.reg" /y >/dev/null 2>&1
-    iconv -f UTF-16 -t UTF-8 "$1.$hive.reg" |
-      awk '/^\[/ { wine = index($0, "\\Software\\Wine\\") > 0 || /\\Software\\Wine\]/ } !wine' >>"$1.registry"
+    iconv -f UTF-16 -t UTF-8 "$1.$hive.reg" | tr -d '\r' | awk '
+      function flush() { if (values && !wine) printf "%s", key }
+      /^\[/ { flush(); key = ""; values = 0; wine = index($0, "\\Software\\Wine\\") || /\\Software\\Wine\]/ }
+      /^[^[]/ { values = 1 }
+      { key = key $0 "\n" }
+      END { flush() }' >>"$1.registry"
   done
 }
 
