@@ -4,10 +4,14 @@
 
 namespace platform::win32 {
 
-// Gives a control the name a screen reader calls it by (the system derives
-// a button's from its caption, but an edit box has none of its own).
-void SetAccessibleName(::HWND control, const String& name);
+// A client of the system's accessibility asks a window for its object
+// (WM_GETOBJECT): the window's name for screen readers, and the live setting
+// of the announcements, are given to the system from now on. An edit box
+// has no name of its own; the system derives a button's from its caption.
+void AnswerObjectRequest(::HWND window, LPARAM objectId);
+// Tells a client that already asked a control's new name.
+void RenameForScreenReaders(::HWND control);
 // Forgets what was said about a control that is going.
-void ClearAccessibleName(::HWND control);
+void ForgetAnnotations(::HWND control);
 
 }  // namespace platform::win32

@@ -19,6 +19,8 @@ struct Binding {
   // The style the window was made with; some the system reads only then.
   LONG createdStyle = 0;
   String accessibleName;
+  // Whether the name has been given to the system (once a client asked).
+  bool annotated = false;
   // A form's: where the focus goes back to when the window is activated.
   HWND lastFocus = nullptr;
   // A form's: the density of its screen, in dots per inch.

@@ -55,8 +55,9 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       if (binding->form)
         if (Binding* form = BindingOf(WindowOf(binding->form))) form->lastFocus = window;
       break;
+    case WM_GETOBJECT: win32::AnswerObjectRequest(window, lParam); break;
     case WM_NCDESTROY:
-      if (!binding->accessibleName.IsEmpty()) win32::ClearAccessibleName(window);
+      win32::ForgetAnnotations(window);
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
       win32::Unbind(window);
       return CallWindowProcW(original, window, message, wParam, lParam);
@@ -130,7 +131,7 @@ TControl::TControl(TForm* owner, std::string name, void* native)
           },
           [this](const String& text) {
             if (Binding* binding = BindingOf(WindowOf(this))) binding->accessibleName = text;
-            win32::SetAccessibleName(WindowOf(this), text);
+            win32::RenameForScreenReaders(WindowOf(this));
           }),
       Font(new TFont([this] { ApplyFont(); })),
       native_(native),
@@ -251,9 +252,8 @@ void TEdit::SetStyle(LONG style) {
   moved.createdStyle = style;
   moved.original = replacementOriginal;
   const HFONT font = moved.font;
-  const String name = moved.accessibleName;
+  moved.annotated = false;  // a new window: named when a client asks it
   win32::Bind(replacement, std::move(moved));
-  if (!name.IsEmpty()) win32::SetAccessibleName(replacement, name);
   SendMessageW(replacement, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (Binding* form = BindingOf(parent); form && form->lastFocus == old) form->lastFocus = replacement;
   ReplaceNative(replacement);

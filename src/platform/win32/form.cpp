@@ -1,6 +1,7 @@
 #include "platform/form.hpp"
 
 #include "platform/application.hpp"
+#include "platform/win32/accessibility.hpp"
 #include "platform/win32/bindings.hpp"
 #include "platform/win32/dpi.hpp"
 #include "platform/win32/failure.hpp"
@@ -78,6 +79,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       }
       break;
     case WM_SETFOCUS: binding->lastFocus = window; return 0;
+    case WM_GETOBJECT: win32::AnswerObjectRequest(window, lParam); break;
     case WM_CLOSE:
       // Closing the main window ends the program; Run() destroys the windows.
       ShowWindow(window, SW_HIDE);
