@@ -27,17 +27,8 @@ finish() {
   for pid in $pids; do wait "$pid" 2>/dev/null || true; done
 }
 trap finish EXIT
-# Each step polls for the state it needs, every tenth of a second, and names
-# it when it has not come within a minute (a loaded machine starts slowly).
-within() {
-  what=$1
-  shift
-  deadline=$(($(date +%s) + 60))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
+# shellcheck source=tests/support/polling.sh
+. "$(dirname "$0")/../support/polling.sh"
 speech_ready() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
 
 # The line number of the first thing said after line $1 that is $2, with or

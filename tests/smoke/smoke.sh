@@ -15,27 +15,7 @@ trap 'rm -rf "$screens"' EXIT
 program=$1
 screens=$2
 fail() { echo "smoke: $*" >&2; exit 1; }
-# Nothing waits a fixed time: each step polls for the state it needs, every
-# tenth of a second, and names it when it has not come within a minute (a
-# loaded machine is slow).
-within() {
-  what=$1
-  shift
-  deadline=$(($(date +%s) + 60))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
-# A state that must last: checked for a second, failing as soon as it breaks.
-throughout() {
-  what=$1
-  shift
-  for tries in 1 2 3 4 5 6 7 8 9 10; do
-    "$@" || fail "$what"
-    sleep 0.1
-  done
-}
+. "$3" # within and throughout (tests/support/polling.sh)
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 # The screen as a file: a copy to compare with later, and whether it now
@@ -138,4 +118,4 @@ timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "t
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 echo "smoke: window shown, kept on top and back, question answered only by Yes or No, closed while editing with exit code 0"
-' smoke "$program" "$screens"
+' smoke "$program" "$screens" "$root/tests/support/polling.sh"

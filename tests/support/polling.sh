@@ -1,0 +1,26 @@
+# Waiting in the shell tests, sourced by them. Nothing waits a fixed time:
+# each step polls for the state it needs, every tenth of a second, and names
+# it when it has not come within a minute (a loaded machine is slow). The
+# test that sources this defines fail MESSAGE, which must not return.
+
+# within WHAT COMMAND [ARG...]: polls COMMAND until it succeeds.
+within() {
+  what=$1
+  shift
+  deadline=$(($(date +%s) + 60))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
+# throughout WHAT COMMAND [ARG...]: a state that must last, checked for a
+# second, failing as soon as it breaks.
+throughout() {
+  what=$1
+  shift
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    "$@" || fail "$what"
+    sleep 0.1
+  done
+}
