@@ -18,12 +18,7 @@ ControlFacts TControl::Facts() const {
   return facts;
 }
 
-bool TControl::CanFocus() const {
-  ControlFacts facts;
-  facts.enabled = Enabled;
-  facts.visible = Visible;
-  return CanTakeFocus(facts);
-}
+bool TControl::CanFocus() const { return CanTakeFocus(Facts()); }
 
 char TButton::Mnemonic() const { return MnemonicOf(Caption.get().Utf8()); }
 

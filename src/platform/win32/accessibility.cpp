@@ -60,8 +60,8 @@ IAccPropServices* Annotations() {
   return services;
 }
 
-void MarkLive(::HWND region) {
-  static ::HWND marked = nullptr;
+void MarkLive(HWND region) {
+  static HWND marked = nullptr;
   if (!clientPresent || region == marked) return;
   if (IAccPropServices* services = Annotations()) {
     VARIANT live{};
@@ -72,7 +72,7 @@ void MarkLive(::HWND region) {
   marked = region;
 }
 
-void Annotate(::HWND control, Binding& binding) {
+void Annotate(HWND control, Binding& binding) {
   if (binding.accessibleName.IsEmpty()) return;
   if (IAccPropServices* services = Annotations())
     services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kNameProperty,
@@ -82,29 +82,29 @@ void Annotate(::HWND control, Binding& binding) {
 
 // The announcement region: a static text of no size, marked live, on the
 // window; its text is the announcement.
-::HWND AnnouncementRegion(::HWND window) {
-  if (::HWND found = GetDlgItem(window, kAnnouncementId)) return found;
-  ::HWND region = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnouncementId)),
-                                  GetModuleHandleW(nullptr), nullptr);
+HWND AnnouncementRegion(HWND window) {
+  if (HWND found = GetDlgItem(window, kAnnouncementId)) return found;
+  HWND region = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnouncementId)),
+                                GetModuleHandleW(nullptr), nullptr);
   return region;
 }
 
 }  // namespace
 
-void AnswerObjectRequest(::HWND window, LPARAM objectId) {
+void AnswerObjectRequest(HWND window, LPARAM objectId) {
   if (static_cast<LONG>(static_cast<DWORD>(objectId)) != OBJID_CLIENT) return;
   clientPresent = true;
   Binding* binding = BindingOf(window);
   if (binding && !binding->annotated) Annotate(window, *binding);
 }
 
-void RenameForScreenReaders(::HWND control) {
+void RenameForScreenReaders(HWND control) {
   Binding* binding = BindingOf(control);
   if (binding && binding->annotated) Annotate(control, *binding);
 }
 
-void ForgetAnnotations(::HWND control) {
+void ForgetAnnotations(HWND control) {
   Binding* binding = BindingOf(control);
   if (!binding || !binding->annotated) return;
   if (IAccPropServices* services = Annotations())
@@ -124,7 +124,7 @@ TPlace PlaceOf(const TControl& control) {
 // The region's text changes, and the system is told so; a reader that
 // follows live regions (Narrator, NVDA) speaks the new text.
 void Announce(TForm& form, const String& text) {
-  const ::HWND region = win32::AnnouncementRegion(win32::WindowOf(&form));
+  const HWND region = win32::AnnouncementRegion(win32::WindowOf(&form));
   if (!region || !SetWindowTextW(region, win32::Wide(text).c_str())) return;
   win32::MarkLive(region);
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
