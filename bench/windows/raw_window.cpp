@@ -101,6 +101,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   const HWND window = CreateWindowExW(0, L"RawWindow", L"Vantrelo", style, CW_USEDEFAULT, CW_USEDEFAULT,
                                       bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
                                       nullptr, instance, nullptr);
+  HWND success = nullptr;  // has the focus in the first frame, as in the program's
   for (int i = 0; i < 13; ++i) {
     const RawControl& c = kControls[i];
     const HWND control =
@@ -109,8 +110,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
                         c.width, c.height, window, nullptr, instance, nullptr);
     const HFONT font = FontFor(c.className, c.face, c.height_px, c.bold);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (i == 2) success = control;
   }
   ShowWindow(window, SW_SHOW);
+  SetFocus(success);
   UpdateWindow(window);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,12 +1,17 @@
-// Starts each program of the command line 41 times, alternating, after one
+// Starts each program of the command line 101 times, alternating, after one
 // start of each that is not counted (it fills the system's caches), and
 // prints for each the median time from CreateProcess to its first painted
 // frame (WaitForInputIdle: the window is created, shown and painted, and its
-// message loop waits for input), the processor time the process took by
-// then (less swayed by other work on the machine than the clock's time) and
-// its peak working set, each with the
-// interquartile range beside it, and the first program's medians over each
-// other's.
+// message loop waits for input) and its peak working set, each with the
+// interquartile range beside it; then the first program against each
+// other: the median of the ratios of paired starts (each start of the first
+// over the other's next), the medians' ratio, and the peak working sets'.
+// Under wine one start takes tens of milliseconds more or less than the
+// next (the trips to the wine server and the X server), and the machine's
+// speed drifts over a run: the medians of two runs may differ by a tenth,
+// while the paired ratio, whose two starts share the drift, stays within a
+// few per cent. (The process's processor time would be steadier, but the
+// system counts it in ticks of 10 ms or more.)
 //
 //   start_bench.exe vantrelo.exe bench_raw_window.exe
 #include <windows.h>
@@ -24,14 +29,8 @@ namespace {
 
 struct Start {
   double milliseconds;
-  double cpuMilliseconds;  // the process's own, user and kernel
   double peakMiB;
 };
-
-double MillisecondsOf(const FILETIME& time) {
-  const auto ticks = (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  return static_cast<double>(ticks) / 10000.0;  // 100-nanosecond ticks
-}
 
 BOOL CALLBACK CloseWindowsOf(HWND window, LPARAM process) {
   DWORD owner = 0;
@@ -59,10 +58,6 @@ Start StartOnce(const std::wstring& program) {
     std::exit(1);
   }
   QueryPerformanceCounter(&after);
-  FILETIME created, exited, kernel, user;
-  const double cpu = GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user)
-                         ? MillisecondsOf(kernel) + MillisecondsOf(user)
-                         : 0.0;
   // Let it settle, then read the peak.
   Sleep(200);
   PROCESS_MEMORY_COUNTERS memory{};
@@ -77,7 +72,7 @@ Start StartOnce(const std::wstring& program) {
   Sleep(300);
   return {static_cast<double>(after.QuadPart - before.QuadPart) * 1000.0 /
               static_cast<double>(frequency.QuadPart),
-          cpu, static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
+          static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
 }
 
 // The value a fraction of the way through the sorted values, between two
@@ -101,33 +96,39 @@ Spread SpreadOf(const std::vector<double>& values) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  constexpr int kStarts = 41;
+  constexpr int kStarts = 101;
   for (int p = 1; p < argc; ++p) StartOnce(argv[p]);  // warm-up, not counted
   const auto programs = static_cast<std::size_t>(argc);
   std::vector<std::vector<Start>> results(programs);
   for (int run = 0; run < kStarts; ++run)
     for (std::size_t p = 1; p < programs; ++p) results[p].push_back(StartOnce(argv[p]));
-  std::vector<Spread> times(programs), cpus(programs), peaks(programs);
+  std::vector<Spread> times(programs), peaks(programs);
   for (std::size_t p = 1; p < programs; ++p) {
-    std::vector<double> milliseconds, cpuMilliseconds, mebibytes;
+    std::vector<double> milliseconds, mebibytes;
     for (const Start& s : results[p]) {
       milliseconds.push_back(s.milliseconds);
-      cpuMilliseconds.push_back(s.cpuMilliseconds);
       mebibytes.push_back(s.peakMiB);
     }
     const Spread time = times[p] = SpreadOf(milliseconds);
-    const Spread cpu = cpus[p] = SpreadOf(cpuMilliseconds);
     const Spread peak = peaks[p] = SpreadOf(mebibytes);
     std::wprintf(
         L"%ls, medians of %d (quartiles):\n"
-        L"  start to first frame %.2f ms (%.2f to %.2f), the process's processor time by then %.2f ms "
-        L"(%.2f to %.2f)\n  peak working set %.2f MiB (%.2f to %.2f)\n",
-        argv[p], kStarts, time.median, time.low, time.high, cpu.median, cpu.low, cpu.high, peak.median,
-        peak.low, peak.high);
+        L"  start to first frame %.2f ms (%.2f to %.2f)\n  peak working set %.2f MiB (%.2f to %.2f)\n",
+        argv[p], kStarts, time.median, time.low, time.high, peak.median, peak.low, peak.high);
   }
-  for (std::size_t p = 2; p < programs; ++p)
-    std::wprintf(L"%ls over %ls: start %.3fx, processor time %.3fx, peak working set %.3fx\n", argv[1],
-                 argv[p], times[1].median / times[p].median, cpus[1].median / cpus[p].median,
-                 peaks[1].median / peaks[p].median);
+  // Each start of the first program over the other's start just after it:
+  // the machine's speed drifts over a run, and the two starts of a pair,
+  // moments apart, share its drift.
+  for (std::size_t p = 2; p < programs; ++p) {
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < results[1].size(); ++run)
+      ratios.push_back(results[1][run].milliseconds / results[p][run].milliseconds);
+    const Spread paired = SpreadOf(ratios);
+    std::wprintf(
+        L"%ls over %ls: start %.3fx, the median of the paired starts' ratios (quartiles %.3f to %.3f); "
+        L"the medians' ratio %.3fx; peak working set %.3fx\n",
+        argv[1], argv[p], paired.median, paired.low, paired.high, times[1].median / times[p].median,
+        peaks[1].median / peaks[p].median);
+  }
   return 0;
 }

@@ -37,7 +37,8 @@ class TApplication {
 
   // Creates a window of the given class. The reference is filled before the
   // window's constructor runs, so the constructor may already use it. The
-  // first window created is the main window.
+  // first window created is the main window. A window that cannot be made
+  // is gone when this throws, its reference empty.
   template <class Form>
   void CreateForm(Form*& reference) {
     Initialize();
@@ -50,7 +51,14 @@ class TApplication {
       ::operator delete(memory);
       throw;
     }
-    Adopt(std::unique_ptr<TForm>(reference));
+    std::unique_ptr<TForm> form(reference);
+    try {
+      form->CompleteCreation();
+    } catch (...) {
+      reference = nullptr;
+      throw;
+    }
+    Adopt(std::move(form));
   }
 
   // Shows the main window and runs until it is closed; then destroys every

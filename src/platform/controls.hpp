@@ -68,8 +68,6 @@ class TControl : public TObject {
   TControl(TForm* owner, std::string name, void* native);
   virtual void ApplyFont();
   void ApplyColor();
-  // For a backend whose toolkit object must be made anew to take a setting.
-  void ReplaceNative(void* native) { native_ = native; }
 
  private:
   void* native_;

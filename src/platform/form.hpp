@@ -69,6 +69,10 @@ class TForm : public TControl {
   // The focused button that a key-down clicks (Enter), or nullptr.
   TButton* EnterButton(const TControl* focused, WORD key, TShiftState shift) const;
 
+  // Makes what the toolkit shows of the window, now that its constructor
+  // has defined it all (Application->CreateForm calls it). A backend that
+  // makes it as the definition goes has nothing left to do here.
+  void CompleteCreation();
   void Show();
   void Close();
   // Runs OnDestroy while the whole window still exists; the owner calls it

@@ -169,12 +169,11 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"TheWindow", {L"vantreloform", 0}, "Cannot create Form1: CreateWindowExW failed"},
     {"TheLabel", {L"static", 0}, "Cannot create Label1: CreateWindowExW failed"},
-    {"TheFirstEditBox", {L"edit", 0}, "Cannot create Edit2: CreateWindowExW failed"},
-    {"TheLastEditBox", {L"edit", 2}, "Cannot create Edit3: CreateWindowExW failed"},
-    {"TheFirstButton", {L"button", 0}, "Cannot create Button1: CreateWindowExW failed"},
-    {"TheCheckBox", {L"button", 8}, "Cannot create CheckBox1: CreateWindowExW failed"},
-    // The system's edit box takes a new alignment only when it is made.
-    {"TheRightAlignedBox", {L"edit", 3}, "Cannot realign Edit1: CreateWindowExW failed"},
+    // The controls' windows are made from the last defined to the first.
+    {"TheLastEditBox", {L"edit", 0}, "Cannot create Edit3: CreateWindowExW failed"},
+    {"TheFirstEditBox", {L"edit", 2}, "Cannot create Edit2: CreateWindowExW failed"},
+    {"TheCheckBox", {L"button", 0}, "Cannot create CheckBox1: CreateWindowExW failed"},
+    {"TheFirstButton", {L"button", 8}, "Cannot create Button1: CreateWindowExW failed"},
 };
 
 class CreationRefused : public ::testing::TestWithParam<RefusalCase> {

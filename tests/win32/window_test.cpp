@@ -16,6 +16,7 @@
 #include "data/vantrelo.xpm"
 #include "table_rows.hpp"
 #include "win32/win32_window_driver.hpp"
+#include "window/form1.hpp"
 
 namespace {
 
@@ -69,6 +70,34 @@ TEST_F(Win32Window, CountBoxesAreRightAligned) {
   GetClientRect(w.Control("Edit1"), &client);
   const LRESULT at = SendMessageW(w.Control("Edit1"), EM_POSFROMCHAR, 0, 0);
   EXPECT_GT(static_cast<short>(LOWORD(at)), client.right / 2) << "the 0 stands at the left";
+}
+
+// Where controls overlap, the later one lies above: Apply and Cancel cover
+// Success and Failure. The system's stacking, read from the top down, is
+// the definition's order backwards.
+TEST_F(Win32Window, LaterControlsLieAboveEarlierOnes) {
+  std::vector<std::string> defined;
+  std::map<HWND, std::string> names;
+  for (const auto& control : Form1->Controls()) {
+    defined.push_back(control->Name);
+    names[w.Control(control->Name.c_str())] = control->Name;
+  }
+  std::vector<std::string> fromTheTop;
+  for (HWND child = GetWindow(w.Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (names.count(child)) fromTheTop.push_back(names[child]);
+  std::reverse(defined.begin(), defined.end());
+  EXPECT_EQ(fromTheTop, defined);
+}
+
+// A control made once the window is shown is made at once, above the rest.
+TEST_F(Win32Window, ControlAddedToTheShownWindowIsMadeOnTop) {
+  auto* late = Form1->CreateControl<platform::TButton>("Late");
+  late->SetBounds(10, 57, 104, 37);
+  late->Caption = "後から";
+  const HWND window = w.Control("Late");
+  EXPECT_EQ(GetWindow(w.Window(), GW_CHILD), window);
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(platform::win32::FromWide(platform::win32::WindowText(window)).Utf8(), "後から");
 }
 
 // --- every text fits its box ------------------------------------------------------

@@ -52,6 +52,9 @@ void TForm::Show() {
   Widget(this)->activateWindow();
 }
 
+// The widgets were made with the controls.
+void TForm::CompleteCreation() {}
+
 void TForm::Close() { Widget(this)->close(); }
 
 void TForm::ApplyWindowFlags() {

@@ -5,34 +5,45 @@
 namespace platform::win32 {
 namespace {
 
-std::unordered_map<HWND, Binding>& Bindings() {
-  static std::unordered_map<HWND, Binding> bindings;
-  return bindings;
+std::unordered_map<HWND, Binding*>& Windows() {
+  static std::unordered_map<HWND, Binding*> windows;
+  return windows;
 }
 
 }  // namespace
 
+void* NewRecord(const wchar_t* className, DWORD style, DWORD extendedStyle) {
+  auto* record = new Binding;
+  record->className = className;
+  record->style = style;
+  record->extendedStyle = extendedStyle;
+  return record;
+}
+
+void DeleteRecord(void* record) {
+  auto* binding = static_cast<Binding*>(record);
+  if (binding->window) Detach(binding->window);
+  if (binding->font) DeleteObject(binding->font);
+  delete binding;
+}
+
+Binding& RecordOf(const TControl* control) { return *static_cast<Binding*>(control->Native()); }
+
 Binding* BindingOf(HWND window) {
-  const auto found = Bindings().find(window);
-  return found == Bindings().end() ? nullptr : &found->second;
+  const auto found = Windows().find(window);
+  return found == Windows().end() ? nullptr : found->second;
 }
 
-Binding& Bind(HWND window, Binding binding) { return Bindings()[window] = std::move(binding); }
-
-void Unbind(HWND window) {
-  const auto found = Bindings().find(window);
-  if (found == Bindings().end()) return;
-  if (found->second.font) DeleteObject(found->second.font);
-  Bindings().erase(found);
+void Attach(HWND window, Binding& binding) {
+  binding.window = window;
+  Windows()[window] = &binding;
 }
 
-Binding Release(HWND window) {
-  Binding released;
-  const auto found = Bindings().find(window);
-  if (found == Bindings().end()) return released;
-  released = std::move(found->second);
-  Bindings().erase(found);
-  return released;
+void Detach(HWND window) {
+  const auto found = Windows().find(window);
+  if (found == Windows().end()) return;
+  if (found->second->window == window) found->second->window = nullptr;
+  Windows().erase(found);
 }
 
 }  // namespace platform::win32

@@ -10,6 +10,7 @@
 #include "platform/win32/failure.hpp"
 #include "platform/win32/fonts.hpp"
 #include "platform/win32/keyboard.hpp"
+#include "platform/win32/making.hpp"
 #include "platform/win32/typed_character.hpp"
 
 // The controls are the system's own EDIT, BUTTON and STATIC windows. Each is
@@ -20,6 +21,8 @@ namespace platform {
 using win32::Binding;
 using win32::BindingOf;
 using win32::Checked;
+using win32::MadeWindowOf;
+using win32::RecordOf;
 using win32::WindowOf;
 
 namespace {
@@ -52,29 +55,22 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return result;
     }
     case WM_SETFOCUS:
-      if (binding->form)
-        if (Binding* form = BindingOf(WindowOf(binding->form))) form->lastFocus = window;
+      if (binding->form) RecordOf(binding->form).lastFocus = binding->control;
       break;
     case WM_GETOBJECT: win32::AnswerObjectRequest(window, lParam); break;
     case WM_NCDESTROY:
       win32::ForgetAnnotations(window);
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-      win32::Unbind(window);
+      win32::Detach(window);
       return CallWindowProcW(original, window, message, wParam, lParam);
     default: break;
   }
   return CallWindowProcW(original, window, message, wParam, lParam);
 }
 
-HWND CreateChild(TForm* owner, const wchar_t* className, DWORD style, DWORD extendedStyle = 0) {
-  return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
-                         0, 0, WindowOf(owner), nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-String TextOf(const TControl* control) { return win32::FromWide(win32::WindowText(WindowOf(control))); }
-void SetTextOf(const TControl* control, const String& text) {
-  Checked(SetWindowTextW(WindowOf(control), win32::Wide(text).c_str()), "set the text of " + control->Name,
-          "SetWindowTextW");
+// The record of a control whose window will be a visible child of that class.
+void* ChildRecord(const wchar_t* className, DWORD style, DWORD extendedStyle = 0) {
+  return win32::NewRecord(className, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, extendedStyle);
 }
 
 RECT BoundsOf(const TControl* control) {
@@ -92,105 +88,172 @@ void Resize(const TControl* control, int width, int height) {
 
 // A label grows to its text, its top-left corner staying put.
 void FitLabel(const TControl* label) {
-  const HWND window = WindowOf(label);
-  Binding* binding = BindingOf(window);
-  const SIZE needed = win32::TextExtent(binding ? binding->font : nullptr, win32::WindowText(window));
+  const Binding& record = RecordOf(label);
+  const SIZE needed = win32::TextExtent(record.font, win32::WindowText(record.window));
   const RECT bounds = BoundsOf(label);
   Resize(label, std::max<int>(needed.cx, bounds.right - bounds.left),
          std::max<int>(needed.cy, bounds.bottom - bounds.top));
 }
 
+// The system font for the control at its form's density.
+HFONT FontFor(const TControl& control, int dotsPerInch) {
+  return win32::CreateFontFor(
+      *control.Font, dynamic_cast<const TEdit*>(&control) ? FontUse::EditBox : FontUse::Caption, dotsPerInch);
+}
+
+// Where the definition places the control, at the density; an edit box's
+// height follows its font.
+struct Place {
+  int left, top, width, height;
+};
+
+Place PlaceAt(const TControl& control, int dotsPerInch) {
+  const Binding& record = RecordOf(&control);
+  RECT design = record.placed ? record.designBounds : RECT{};
+  if (dynamic_cast<const TEdit*>(&control))
+    design.bottom = design.top + EditBoxHeight(control.Font->PixelHeight());
+  return {win32::ScaledAt(design.left, dotsPerInch), win32::ScaledAt(design.top, dotsPerInch),
+          win32::ScaledAt(design.right - design.left, dotsPerInch),
+          win32::ScaledAt(design.bottom - design.top, dotsPerInch)};
+}
+
 }  // namespace
+
+namespace win32 {
+
+String ControlText(const TControl* control) {
+  const Binding& record = RecordOf(control);
+  return FromWide(record.window ? WindowText(record.window) : record.text);
+}
+
+void SetControlText(const TControl* control, const String& text) {
+  Binding& record = RecordOf(control);
+  if (!record.window) {
+    record.text = Wide(text);
+    return;
+  }
+  Checked(SetWindowTextW(record.window, Wide(text).c_str()), "set the text of " + control->Name,
+          "SetWindowTextW");
+}
+
+void MakeControlWindow(TControl& control, bool onTop) {
+  Binding& record = RecordOf(&control);
+  const HWND parent = MadeWindowOf(record.form);
+  const int dotsPerInch = RecordOf(record.form).dotsPerInch;
+  const Place place = PlaceAt(control, dotsPerInch);
+  const HWND window = CreateWindowExW(record.extendedStyle, record.className, record.text.c_str(),
+                                      record.style, place.left, place.top, place.width, place.height, parent,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!window) ThrowSystemFailure("create " + control.Name, "CreateWindowExW");
+  try {
+    // Done before the control is taken over, so that the messages it sends
+    // reach the system's own procedure.
+    if (onTop)
+      Checked(SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+              "place " + control.Name + " above the controls before it", "SetWindowPos");
+    // Attached first: the procedure finds its record from the first message on.
+    Attach(window, record);
+    record.original = reinterpret_cast<WNDPROC>(
+        Checked(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
+                "take over " + control.Name, "SetWindowLongPtrW"));
+    if (record.font) DeleteObject(record.font);
+    record.font = FontFor(control, dotsPerInch);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), FALSE);
+    if (record.checked) SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+    if (dynamic_cast<TLabel*>(&control) && (record.style & WS_VISIBLE)) FitLabel(&control);
+  } catch (...) {
+    // Taken over or not, the window goes with all the system made for it.
+    DestroyWindow(window);
+    Detach(window);
+    throw;
+  }
+}
+
+void MakeIfFormMade(TControl& control) {
+  const Binding& record = RecordOf(&control);
+  if (record.form && MadeWindowOf(record.form)) MakeControlWindow(control, true);
+}
+
+}  // namespace win32
 
 // --- TControl --------------------------------------------------------------
 
 TControl::TControl(TForm* owner, std::string name, void* native)
     : Name(std::move(name)),
       Handle(this),
-      Enabled([this] { return IsWindowEnabled(WindowOf(this)) != FALSE; },
-              [this](const bool& on) {
-                if (!on) win32::FocusWindowInstead(WindowOf(this));
-                EnableWindow(WindowOf(this), on);
-              }),
-      Visible([this] { return (GetWindowLongW(WindowOf(this), GWL_STYLE) & WS_VISIBLE) != 0; },
-              [this](const bool& on) {
-                if (!on) win32::FocusWindowInstead(WindowOf(this));
-                ShowWindow(WindowOf(this), on ? SW_SHOWNA : SW_HIDE);
-                if (on && dynamic_cast<TLabel*>(this)) FitLabel(this);
-              }),
+      Enabled(
+          [this] {
+            const Binding& record = RecordOf(this);
+            return record.window ? IsWindowEnabled(record.window) != FALSE : !(record.style & WS_DISABLED);
+          },
+          [this](const bool& on) {
+            Binding& record = RecordOf(this);
+            record.style = on ? record.style & ~static_cast<DWORD>(WS_DISABLED) : record.style | WS_DISABLED;
+            if (!record.window) return;
+            if (!on) win32::FocusWindowInstead(record.window);
+            EnableWindow(record.window, on);
+          }),
+      Visible(
+          [this] {
+            const Binding& record = RecordOf(this);
+            const DWORD style =
+                record.window ? static_cast<DWORD>(GetWindowLongW(record.window, GWL_STYLE)) : record.style;
+            return (style & WS_VISIBLE) != 0;
+          },
+          [this](const bool& on) {
+            Binding& record = RecordOf(this);
+            record.style = on ? record.style | WS_VISIBLE : record.style & ~static_cast<DWORD>(WS_VISIBLE);
+            if (!record.window) return;
+            if (!on) win32::FocusWindowInstead(record.window);
+            ShowWindow(record.window, on ? SW_SHOWNA : SW_HIDE);
+            if (on && dynamic_cast<TLabel*>(this)) FitLabel(this);
+          }),
       Color([this] { return color_; },
             [this](const TColor& color) {
               color_ = color;
               ApplyColor();
             }),
       TabOrder([this] { return tabOrder_; }, [this](const int& order) { tabOrder_ = order; }),
-      AccessibleName(
-          [this] {
-            Binding* binding = BindingOf(WindowOf(this));
-            return binding ? binding->accessibleName : String();
-          },
-          [this](const String& text) {
-            if (Binding* binding = BindingOf(WindowOf(this))) binding->accessibleName = text;
-            win32::RenameForScreenReaders(WindowOf(this));
-          }),
+      AccessibleName([this] { return RecordOf(this).accessibleName; },
+                     [this](const String& text) {
+                       Binding& record = RecordOf(this);
+                       record.accessibleName = text;
+                       if (record.window) win32::RenameForScreenReaders(record.window);
+                     }),
       Font(new TFont([this] { ApplyFont(); })),
       native_(native),
       font_(Font),
       color_(clBtnFace) {
-  const HWND window = WindowOf(this);
-  // The system's window was made just before this runs, its last error still unread.
-  if (!window) win32::ThrowSystemFailure("create " + Name, "CreateWindowExW");
-  try {
-    // Later controls lie above earlier ones (nullptr: the top). Done before
-    // the control is taken over, so that the messages it sends reach the
-    // system's own procedure.
-    if (owner)
-      Checked(SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
-              "place " + Name + " above the controls before it", "SetWindowPos");
-    Binding binding;
-    binding.control = this;
-    binding.form = owner;
-    binding.createdStyle = GetWindowLongW(window, GWL_STYLE);
-    win32::Bind(window, std::move(binding));
-    // Bound first: the procedure finds its binding from the first message on.
-    if (owner)
-      BindingOf(window)->original = reinterpret_cast<WNDPROC>(
-          Checked(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
-                  "take over " + Name, "SetWindowLongPtrW"));
-    if (owner) Font->Assign(*owner->Font);
-  } catch (...) {
-    // No destructor runs for a control whose constructor fails.
-    DestroyWindow(window);
-    win32::Unbind(window);
-    throw;
-  }
+  Binding& record = RecordOf(this);
+  record.control = this;
+  record.form = owner;
+  if (owner) Font->Assign(*owner->Font);
 }
 
 TControl::~TControl() {
-  const HWND window = WindowOf(this);
-  if (IsWindow(window)) DestroyWindow(window);
-  win32::Unbind(window);
+  if (const HWND window = MadeWindowOf(this); window && IsWindow(window)) DestroyWindow(window);
+  win32::DeleteRecord(native_);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  const HWND window = WindowOf(this);
-  if (Binding* binding = BindingOf(window)) {
-    binding->designBounds = {left, top, left + width, top + height};
-    binding->placed = true;
-  }
+  Binding& record = RecordOf(this);
+  record.designBounds = {left, top, left + width, top + height};
+  record.placed = true;
+  const HWND window = record.window;
+  if (!window) return;  // made there
   Checked(MoveWindow(window, win32::Scaled(window, left), win32::Scaled(window, top),
                      win32::Scaled(window, width), win32::Scaled(window, height), TRUE),
           "place " + Name, "MoveWindow");
 }
 
+// A form draws no text of its own: only its controls' windows take a font.
 void TControl::ApplyFont() {
-  const HWND window = WindowOf(this);
-  Binding* binding = BindingOf(window);
-  if (!binding) return;
-  const HFONT previous = binding->font;
-  binding->font = win32::CreateFontFor(
-      *Font, dynamic_cast<TEdit*>(this) ? FontUse::EditBox : FontUse::Caption, win32::DotsPerInch(window));
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(binding->font), TRUE);
+  Binding& record = RecordOf(this);
+  const HWND window = record.window;
+  if (!window || record.control == record.form) return;  // made with it
+  const HFONT previous = record.font;
+  record.font = FontFor(*this, win32::DotsPerInch(window));
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), TRUE);
   if (previous) DeleteObject(previous);
   if (dynamic_cast<TLabel*>(this) && Visible) FitLabel(this);
 }
@@ -198,72 +261,34 @@ void TControl::ApplyFont() {
 // The window paints each control in its colour (WM_CTLCOLOR... in form.cpp).
 void TControl::ApplyColor() {
   Checked(win32::BrushOf(color_), "make the colour of " + Name, "CreateSolidBrush");
-  Checked(InvalidateRect(WindowOf(this), nullptr, TRUE), "repaint " + Name, "InvalidateRect");
+  if (const HWND window = MadeWindowOf(this))
+    Checked(InvalidateRect(window, nullptr, TRUE), "repaint " + Name, "InvalidateRect");
 }
 
 // --- TEdit -----------------------------------------------------------------
 
 TEdit::TEdit(TForm* owner, std::string name)
-    : TControl(owner, std::move(name),
-               CreateChild(owner, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
-      Text([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }) {
+    : TControl(owner, std::move(name), ChildRecord(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
+      Text([this] { return win32::ControlText(this); },
+           [this](const String& text) { win32::SetControlText(this, text); }) {
   TabOrder = 0;
   Color = clWindow;
   ApplyFont();
+  win32::MakeIfFormMade(*this);
 }
 
-// The real style has already changed (SetWindowLongA). The system's edit box
-// reads its alignment only when it is created, so a new alignment takes a new
-// box in the same place, with the same text, font, state and stacking.
+// The new style is already the control's (SetWindowLongA), and a box made
+// after it is made with it. The system reads an edit box's alignment only
+// when the box is made, so a made box keeps its own, as the system's does.
 void TEdit::SetStyle(LONG style) {
   TControl::SetStyle(style);
-  const HWND old = WindowOf(this);
-  constexpr LONG kAlignment = ES_LEFT | ES_CENTER | ES_RIGHT;
-  Binding* binding = BindingOf(old);
-  if (!binding || (style & kAlignment) == (binding->createdStyle & kAlignment)) {
-    ApplyColor();
-    return;
-  }
-  const HWND parent = GetParent(old);
-  RECT bounds = BoundsOf(this);
-  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
-  const HWND replacement =
-      Checked(CreateWindowExW(static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT",
-                              win32::WindowText(old).c_str(), static_cast<DWORD>(style), bounds.left,
-                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                              nullptr, GetModuleHandleW(nullptr), nullptr),
-              "realign " + Name, "CreateWindowExW");
-  // Until it is taken over, the new box is all there is to undo.
-  WNDPROC replacementOriginal = nullptr;
-  try {
-    Checked(SetWindowPos(replacement, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
-            "stack the realigned " + Name, "SetWindowPos");
-    replacementOriginal = reinterpret_cast<WNDPROC>(
-        Checked(SetWindowLongPtrW(replacement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
-                "take over the realigned " + Name, "SetWindowLongPtrW"));
-  } catch (...) {
-    DestroyWindow(replacement);
-    throw;
-  }
-  const bool focused = GetFocus() == old;
-
-  SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(binding->original));
-  Binding moved = win32::Release(old);
-  moved.createdStyle = style;
-  moved.original = replacementOriginal;
-  const HFONT font = moved.font;
-  moved.annotated = false;  // a new window: named when a client asks it
-  win32::Bind(replacement, std::move(moved));
-  SendMessageW(replacement, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (Binding* form = BindingOf(parent); form && form->lastFocus == old) form->lastFocus = replacement;
-  ReplaceNative(replacement);
-  DestroyWindow(old);
-  if (focused) SetFocus(replacement);
+  ApplyColor();
 }
 
 // An edit box's height follows its font, its top staying put.
 void TEdit::ApplyFont() {
   TControl::ApplyFont();
+  if (!MadeWindowOf(this)) return;  // made at that height
   const RECT bounds = BoundsOf(this);
   Resize(this, bounds.right - bounds.left, win32::Scaled(WindowOf(this), EditBoxHeight(Font->PixelHeight())));
 }
@@ -271,29 +296,42 @@ void TEdit::ApplyFont() {
 // --- TButton, TLabel, TCheckBox -------------------------------------------
 
 TButton::TButton(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), CreateChild(owner, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)),
-      Caption([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }) {
+    : TControl(owner, std::move(name), ChildRecord(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)),
+      Caption([this] { return win32::ControlText(this); },
+              [this](const String& text) { win32::SetControlText(this, text); }) {
   TabOrder = 0;
+  win32::MakeIfFormMade(*this);
 }
 
 TLabel::TLabel(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), CreateChild(owner, L"STATIC", SS_LEFT | SS_NOPREFIX)),
-      Caption([this] { return TextOf(this); },
+    : TControl(owner, std::move(name), ChildRecord(L"STATIC", SS_LEFT | SS_NOPREFIX)),
+      Caption([this] { return win32::ControlText(this); },
               [this](const String& text) {
-                SetTextOf(this, text);
-                if (Visible) FitLabel(this);
-              }) {}
+                win32::SetControlText(this, text);
+                if (MadeWindowOf(this) && Visible) FitLabel(this);
+              }) {
+  win32::MakeIfFormMade(*this);
+}
 
 TCheckBox::TCheckBox(TForm* owner, std::string name)
-    : TControl(owner, std::move(name), CreateChild(owner, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX)),
-      Caption([this] { return TextOf(this); }, [this](const String& text) { SetTextOf(this, text); }),
-      Checked([this] { return SendMessageW(WindowOf(this), BM_GETCHECK, 0, 0) == BST_CHECKED; },
-              [this](const bool& on) {
-                if (Checked == on) return;
-                SendMessageW(WindowOf(this), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-                win32::Click(*this);
-              }) {
+    : TControl(owner, std::move(name), ChildRecord(L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX)),
+      Caption([this] { return win32::ControlText(this); },
+              [this](const String& text) { win32::SetControlText(this, text); }),
+      Checked(
+          [this] {
+            const Binding& record = RecordOf(this);
+            return record.window ? SendMessageW(record.window, BM_GETCHECK, 0, 0) == BST_CHECKED
+                                 : record.checked;
+          },
+          [this](const bool& on) {
+            if (Checked == on) return;
+            Binding& record = RecordOf(this);
+            record.checked = on;
+            if (record.window) SendMessageW(record.window, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+            win32::Click(*this);
+          }) {
   TabOrder = 0;
+  win32::MakeIfFormMade(*this);
 }
 
 }  // namespace platform

@@ -36,31 +36,31 @@ int ScreenDotsPerInch(HWND window) {
 }
 
 int DotsPerInch(HWND window) {
-  if (Binding* binding = BindingOf(window); binding && binding->form)
-    if (Binding* form = BindingOf(WindowOf(binding->form)); form && form->dotsPerInch > 0)
-      return form->dotsPerInch;
+  if (const Binding* binding = BindingOf(window); binding && binding->form)
+    if (const int formDotsPerInch = RecordOf(binding->form).dotsPerInch; formDotsPerInch > 0)
+      return formDotsPerInch;
   return ScreenDotsPerInch(GetAncestor(window, GA_ROOT));
 }
 
-int Scaled(HWND window, int designPixels) {
-  return MulDiv(designPixels, DotsPerInch(window), kDesignDotsPerInch);
+int Scaled(HWND window, int designPixels) { return ScaledAt(designPixels, DotsPerInch(window)); }
+
+int ScaledAt(int designPixels, int dotsPerInch) {
+  return MulDiv(designPixels, dotsPerInch, kDesignDotsPerInch);
 }
 
 void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft) {
   const HWND window = WindowOf(&form);
-  Binding* binding = BindingOf(window);
-  if (!binding) return;
-  binding->dotsPerInch = dotsPerInch;
-  // The same font, made again at the new density.
-  form.Font->Assign(*form.Font);
+  Binding& record = RecordOf(&form);
+  record.dotsPerInch = dotsPerInch;
   for (const auto& control : form.Controls()) {
-    if (const Binding* placed = BindingOf(WindowOf(control.get())); placed && placed->placed) {
-      const RECT design = placed->designBounds;
+    if (const Binding& placed = RecordOf(control.get()); placed.placed) {
+      const RECT design = placed.designBounds;
       control->SetBounds(design.left, design.top, design.right - design.left, design.bottom - design.top);
     }
-    control->Font->Assign(*control->Font);  // an edit box's height follows
+    // The same font, made again at the new density; an edit box's height follows.
+    control->Font->Assign(*control->Font);
   }
-  if (binding->placed) form.SetClientSize(binding->designBounds.right, binding->designBounds.bottom);
+  if (record.placed) form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
   Checked(
       SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
       "move the window to its new screen", "SetWindowPos");

@@ -16,8 +16,10 @@ namespace platform::win32 {
 int ScreenDotsPerInch(HWND window);
 // The density of the form a window is on (or of the form itself).
 int DotsPerInch(HWND window);
-// A length of the definition at that density.
+// A length of the definition at the density of the window's form.
 int Scaled(HWND window, int designPixels);
+// A length of the definition at a density, rounded as the system rounds.
+int ScaledAt(int designPixels, int dotsPerInch);
 
 // Places and sizes the form and every control, and makes every font again,
 // at a new density; the window's top-left corner goes to `topLeft`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/win32/dpi.hpp"
 #include "platform/win32/failure.hpp"
 
 namespace platform::win32 {
@@ -57,7 +58,7 @@ int AverageWidth(HFONT font) {
 
 HFONT CreateFontFor(const TFont& font, FontUse use, int dotsPerInch) {
   LOGFONTW logical{};
-  logical.lfHeight = MulDiv(font.Height, dotsPerInch, 96);
+  logical.lfHeight = ScaledAt(font.Height, dotsPerInch);
   logical.lfWeight = font.Bold() ? FW_BOLD : FW_NORMAL;
   logical.lfCharSet = static_cast<BYTE>(font.Charset.get());
   logical.lfOutPrecision = OUT_DEFAULT_PRECIS;

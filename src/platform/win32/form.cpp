@@ -7,31 +7,50 @@
 #include "platform/win32/failure.hpp"
 #include "platform/win32/fonts.hpp"
 #include "platform/win32/keyboard.hpp"
+#include "platform/win32/making.hpp"
 
 namespace platform {
 
 using win32::Binding;
 using win32::BindingOf;
 using win32::Checked;
+using win32::MadeWindowOf;
+using win32::RecordOf;
 using win32::WindowOf;
 
 namespace {
 
 constexpr wchar_t kFormClass[] = L"VantreloForm";
 
-// The form's control behind a window if it may hold the focus, or nullptr
-// (for the form itself too).
+// The control if it is the form's and may hold the focus, or nullptr (for
+// the form itself too).
+TControl* FocusableControl(const TForm& form, TControl* control) {
+  if (!control || control == &form || RecordOf(control).form != &form) return nullptr;
+  return control->CanFocus() ? control : nullptr;
+}
+
 TControl* FocusableControl(const TForm& form, HWND window) {
-  Binding* binding = BindingOf(window);
-  if (!binding || binding->form != &form || binding->control == &form) return nullptr;
-  return binding->control->CanFocus() ? binding->control : nullptr;
+  const Binding* binding = BindingOf(window);
+  return binding ? FocusableControl(form, binding->control) : nullptr;
 }
 
 // Back to the control that had the focus, or to the window itself when that
 // control can no longer take it.
-void RestoreFocus(HWND form, Binding& binding) {
-  SetFocus(FocusableControl(*binding.form, binding.lastFocus) ? binding.lastFocus : form);
+void RestoreFocus(TForm& form) {
+  TControl* control = FocusableControl(form, RecordOf(&form).lastFocus);
+  SetFocus(WindowOf(control ? control : &form));
 }
+
+// The frame's style for the border settings.
+DWORD FrameStyle(TFormBorderStyle borderStyle, TBorderIcons icons) {
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+  if (icons & biSystemMenu) style |= WS_SYSMENU;
+  if (icons & biMinimize) style |= WS_MINIMIZEBOX;
+  if ((icons & biMaximize) && borderStyle == bsSizeable) style |= WS_MAXIMIZEBOX;
+  if (borderStyle == bsSizeable) style |= WS_THICKFRAME;
+  return style;
+}
+constexpr DWORD kFrameStyles = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
 
 LRESULT PaintControl(HDC dc, HWND control) {
   Binding* binding = BindingOf(control);
@@ -74,11 +93,11 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
-        RestoreFocus(window, *binding);
+        RestoreFocus(form);
         return 0;
       }
       break;
-    case WM_SETFOCUS: binding->lastFocus = window; return 0;
+    case WM_SETFOCUS: binding->lastFocus = &form; return 0;
     case WM_GETOBJECT: win32::AnswerObjectRequest(window, lParam); break;
     case WM_CLOSE:
       // Closing the main window ends the program; Run() destroys the windows.
@@ -94,7 +113,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       CallHandler([&] { win32::LayOutAgain(form, HIWORD(wParam), {suggested->left, suggested->top}); });
       return 0;
     }
-    case WM_NCDESTROY: win32::Unbind(window); break;
+    case WM_NCDESTROY: win32::Detach(window); break;
     default: break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -102,7 +121,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 // Registers the window class once, with the first window; a failure is
 // thrown and tried again with the next window.
-HWND CreateFormWindow() {
+void RegisterFormClass() {
   static const ATOM registered = [] {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -122,54 +141,97 @@ HWND CreateFormWindow() {
     return Checked(RegisterClassExW(&windowClass), "register the window class", "RegisterClassExW");
   }();
   (void)registered;
-  // A null window is thrown by TControl, which names it.
-  return CreateWindowExW(0, kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+}
+
+// The form's window, hidden, with its caption, frame and client size. It is
+// made at the system's density; where its screen has another, it is sized
+// again at that one.
+void MakeFormWindow(TForm& form, Binding& record) {
+  RegisterFormClass();
+  const int systemDotsPerInch = win32::ScreenDotsPerInch(nullptr);
+  int width = CW_USEDEFAULT;
+  int height = CW_USEDEFAULT;
+  if (record.placed) {
+    RECT bounds{0, 0, win32::ScaledAt(record.designBounds.right, systemDotsPerInch),
+                win32::ScaledAt(record.designBounds.bottom, systemDotsPerInch)};
+    Checked(AdjustWindowRectEx(&bounds, record.style, FALSE, record.extendedStyle), "size the window's frame",
+            "AdjustWindowRectEx");
+    width = bounds.right - bounds.left;
+    height = bounds.bottom - bounds.top;
+  }
+  const HWND window = CreateWindowExW(record.extendedStyle, record.className, record.text.c_str(),
+                                      record.style, CW_USEDEFAULT, CW_USEDEFAULT, width, height, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!window) win32::ThrowSystemFailure("create " + form.Name, "CreateWindowExW");
+  win32::Attach(window, record);
+  record.dotsPerInch = win32::ScreenDotsPerInch(window);
+  if (record.placed && record.dotsPerInch != systemDotsPerInch)
+    form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
 }
 
 }  // namespace
 
+namespace win32 {
+
+void MakeWindows(TForm& form) {
+  Binding& record = RecordOf(&form);
+  const auto& controls = form.Controls();
+  if (record.window) {
+    // A control added to a made form goes on top of those before it.
+    for (const auto& control : controls)
+      if (!MadeWindowOf(control.get())) MakeControlWindow(*control, true);
+    return;
+  }
+  MakeFormWindow(form, record);
+  // Each new child window goes beneath its siblings: made from the last to
+  // the first, later controls lie above earlier ones.
+  for (auto control = controls.rbegin(); control != controls.rend(); ++control)
+    if (!MadeWindowOf(control->get())) MakeControlWindow(**control, false);
+}
+
+HWND WindowOf(const TControl* control) {
+  Binding& record = RecordOf(control);
+  if (!record.window && record.form) MakeWindows(*record.form);
+  return record.window;
+}
+
+}  // namespace win32
+
 TForm::TForm()
-    : TControl(nullptr, "Form1", CreateFormWindow()),
-      Caption([this] { return win32::FromWide(win32::WindowText(WindowOf(this))); },
-              [this](const String& text) {
-                Checked(SetWindowTextW(WindowOf(this), win32::Wide(text).c_str()), "set the window's caption",
-                        "SetWindowTextW");
-              }),
+    : TControl(nullptr, "Form1", win32::NewRecord(kFormClass, 0)),
+      Caption([this] { return win32::ControlText(this); },
+              [this](const String& text) { win32::SetControlText(this, text); }),
       ActiveControl(
           [this]() -> TControl* {
-            const HWND window = WindowOf(this);
-            Binding* binding = BindingOf(window);
-            return FocusableControl(*this, GetActiveWindow() == window ? GetFocus() : binding->lastFocus);
+            const Binding& record = RecordOf(this);
+            if (record.window && GetActiveWindow() == record.window)
+              return FocusableControl(*this, GetFocus());
+            return FocusableControl(*this, record.lastFocus);
           },
           [this](TControl* const& control) {
-            const HWND window = WindowOf(this);
-            const HWND target = control ? WindowOf(control) : window;
-            BindingOf(window)->lastFocus = target;
-            if (GetActiveWindow() == window) SetFocus(target);
+            Binding& record = RecordOf(this);
+            record.lastFocus = control ? control : this;
+            if (record.window && GetActiveWindow() == record.window) SetFocus(WindowOf(record.lastFocus));
           }) {
-  Binding* binding = BindingOf(WindowOf(this));
-  binding->form = this;
-  binding->lastFocus = WindowOf(this);
-  binding->dotsPerInch = win32::ScreenDotsPerInch(WindowOf(this));
+  Binding& record = RecordOf(this);
+  record.form = this;
+  record.lastFocus = this;
   ApplyWindowFlags();
 }
 
 TForm::~TForm() {
   // The windows go first, while the controls they call back still exist.
-  const HWND window = WindowOf(this);
-  if (IsWindow(window)) DestroyWindow(window);
+  if (const HWND window = MadeWindowOf(this); window && IsWindow(window)) DestroyWindow(window);
 }
 
 // The frame is measured on the window itself: at a density other than the
 // system's, the system's own reckoning of it is the system's density's.
 void TForm::SetClientSize(int width, int height) {
-  const HWND window = WindowOf(this);
-  if (Binding* binding = BindingOf(window)) {
-    binding->designBounds = {0, 0, width, height};
-    binding->placed = true;
-  }
+  Binding& record = RecordOf(this);
+  record.designBounds = {0, 0, width, height};
+  record.placed = true;
+  const HWND window = record.window;
+  if (!window) return;  // made at that size
   RECT frame;
   RECT client;
   Checked(GetWindowRect(window, &frame), "measure the window", "GetWindowRect");
@@ -181,29 +243,32 @@ void TForm::SetClientSize(int width, int height) {
           "size the window", "SetWindowPos");
 }
 
-// Showing activates the window: the system gives the foreground to a program
-// the user has just started, so the window does not ask for it.
+// Each window is made once, with every setting of the definition.
+void TForm::CompleteCreation() { win32::MakeWindows(*this); }
+
+// Showing activates the window: the system gives the foreground to a
+// program the user has just started, so the window does not ask for it.
 void TForm::Show() {
   const HWND window = WindowOf(this);
   ShowWindow(window, SW_SHOW);  // returns whether it was shown before, not a failure
   Checked(UpdateWindow(window), "draw the window", "UpdateWindow");
-  if (GetActiveWindow() == window) RestoreFocus(window, *BindingOf(window));
+  if (GetActiveWindow() == window) RestoreFocus(*this);
 }
 
-void TForm::Close() { SendMessageW(WindowOf(this), WM_CLOSE, 0, 0); }
+void TForm::Close() {
+  if (const HWND window = MadeWindowOf(this)) SendMessageW(window, WM_CLOSE, 0, 0);
+}
 
 // The frame follows the border settings; the client area keeps its size.
 void TForm::ApplyWindowFlags() {
-  const HWND window = WindowOf(this);
+  Binding& record = RecordOf(this);
+  record.style = (record.style & ~kFrameStyles) | FrameStyle(borderStyle_, borderIcons_);
+  const HWND window = record.window;
+  if (!window) return;  // made with that frame
   RECT client;
   Checked(GetClientRect(window, &client), "measure the window", "GetClientRect");
-  DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) &
-                ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME);
-  style |= WS_CAPTION;
-  if (borderIcons_ & biSystemMenu) style |= WS_SYSMENU;
-  if (borderIcons_ & biMinimize) style |= WS_MINIMIZEBOX;
-  if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable) style |= WS_MAXIMIZEBOX;
-  if (borderStyle_ == bsSizeable) style |= WS_THICKFRAME;
+  const DWORD style = (static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~kFrameStyles) |
+                      FrameStyle(borderStyle_, borderIcons_);
   // The previous style is never 0 here (the window has a caption), so 0 is a failure.
   Checked(SetWindowLongW(window, GWL_STYLE, static_cast<LONG>(style)), "set the window's frame",
           "SetWindowLongW");

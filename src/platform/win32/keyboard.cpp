@@ -13,9 +13,9 @@ bool IsButtonLike(const TControl* control) {
   return dynamic_cast<const TButton*>(control) || dynamic_cast<const TCheckBox*>(control);
 }
 
-void FocusControl(TForm& form, HWND window) {
-  if (Binding* binding = BindingOf(WindowOf(&form))) binding->lastFocus = window;
-  SetFocus(window);
+void FocusControl(TForm& form, TControl& target) {
+  RecordOf(&form).lastFocus = &target;
+  SetFocus(WindowOf(&target));
 }
 
 // The modifier keys held now.
@@ -29,8 +29,8 @@ TShiftState ShiftNow() {
 
 // Moves the focus where Tab goes from `from` (form_rules.hpp).
 void WalkTabOrder(TForm& form, const TControl* from, bool forward) {
-  const TControl* target = form.NextTabStop(from, forward);
-  FocusControl(form, WindowOf(target ? target : &form));
+  TControl* target = form.NextTabStop(from, forward);
+  FocusControl(form, target ? *target : form);
 }
 
 }  // namespace
@@ -42,8 +42,9 @@ void Click(TControl& control) {
 void FocusWindowInstead(HWND control) {
   const HWND window = GetParent(control);
   if (!window) return;
-  Binding* binding = BindingOf(window);
-  if (binding && binding->lastFocus == control) binding->lastFocus = window;
+  Binding* form = BindingOf(window);
+  Binding* focused = BindingOf(control);
+  if (form && focused && form->lastFocus == focused->control) form->lastFocus = form->control;
   if (GetFocus() == control) SetFocus(window);
 }
 

@@ -26,12 +26,16 @@
 
 namespace platform::win32 {
 
-// The window behind a control of this backend.
-inline HWND WindowOf(const TControl* control) { return static_cast<HWND>(control->Native()); }
+// The window behind a control of this backend; its form's windows are made
+// first when they are not yet (bindings.hpp).
+HWND WindowOf(const TControl* control);
 
 std::wstring Wide(const String& text);
 String FromWide(const std::wstring& text);
 std::wstring WindowText(HWND window);
+// A control's text: its window's once made, what it will be made with before.
+String ControlText(const TControl* control);
+void SetControlText(const TControl* control, const String& text);
 
 // A blue-green-red colour as the system paints it, the desktop's own colours resolved.
 COLORREF ColorRefOf(TColor color);

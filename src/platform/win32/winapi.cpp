@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/win32/bindings.hpp"
 #include "platform/win32/failure.hpp"
 
 // The program's window calls are the system's own, on the controls' windows.
@@ -24,16 +25,27 @@ LONG CheckedWord(LONG_PTR word, const TWindowHandle window, const char* call) {
 
 LONG GetWindowLongA(TWindowHandle window, int index) {
   if (!window) return 0;
+  // The style a window will be made with is the control's until then.
+  if (index == GWL_STYLE && !win32::MadeWindowOf(window))
+    return static_cast<LONG>(win32::RecordOf(window).style);
   SetLastError(0);
   return CheckedWord(::GetWindowLongA(win32::WindowOf(window), index), window, "GetWindowLongA");
 }
 
 LONG SetWindowLongA(TWindowHandle window, int index, LONG value) {
   if (!window) return 0;
-  SetLastError(0);
-  const LONG previous =
-      CheckedWord(::SetWindowLongA(win32::WindowOf(window), index, value), window, "SetWindowLongA");
-  if (index == GWL_STYLE) window->SetStyle(value);
+  if (index != GWL_STYLE) {
+    SetLastError(0);
+    return CheckedWord(::SetWindowLongA(win32::WindowOf(window), index, value), window, "SetWindowLongA");
+  }
+  win32::Binding& record = win32::RecordOf(window);
+  LONG previous = static_cast<LONG>(record.style);
+  if (record.window) {
+    SetLastError(0);
+    previous = CheckedWord(::SetWindowLongA(record.window, index, value), window, "SetWindowLongA");
+  }
+  record.style = static_cast<DWORD>(value);
+  window->SetStyle(value);
   return previous;
 }
 
