@@ -5,6 +5,8 @@
 # Gothic fonts that stand in for them, as on Linux.
 #
 #   tests/win32/run-under-wine.sh BUILD_DIR [--test | --bench | --model-check ARGS...]
+#   tests/win32/run-under-wine.sh BUILD_DIR --screenshot DPI GRAB_TOOL OUTPUT
+#                                 (scripts/screenshot --windows)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 [ -n "${VANTRELO_VIRTUAL_DESKTOP:-}" ] || exec "$here/../../scripts/virtual-desktop" -- "$0" "$@"
@@ -44,6 +46,13 @@ if [ "$mode" = "--bench" ]; then
   wine bench/windows/start_bench.exe 'bin\vantrelo.exe' 'bench\windows\bench_raw_window.exe' >"$out" &&
     code=0 || code=$?
   tr -d '\r' <"$out"
+  exit "$code"
+fi
+if [ "$mode" = "--screenshot" ]; then
+  set_density "$3"
+  code=0
+  "$here/../../scripts/screenshot" --on-display "$4" "$5" wine "$build/bin/vantrelo.exe" || code=$?
+  set_density 96
   exit "$code"
 fi
 if [ "$mode" = "--model-check" ]; then
