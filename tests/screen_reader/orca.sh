@@ -16,8 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Orca refuses to start beside another Orca of the same user, so two runs
-# of this test on one machine (two build trees) take turns.
-exec 9>"${TMPDIR:-/tmp}/vantrelo-screen-reader.lock"
+# of this test by one user (two build trees) take turns; each user has a
+# lock of their own, which another user's cannot stand in the way of.
+exec 9>"${TMPDIR:-/tmp}/vantrelo-screen-reader-$(id -u).lock"
 if ! flock --wait 600 9; then
   echo "screen reader: another run of this test held the machine for ten minutes" >&2
   exit 1
