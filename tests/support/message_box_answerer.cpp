@@ -122,7 +122,6 @@ void MessageBoxAnswerer::Answer(QMessageBox& box, Expected expected) {
   QPointer<QMessageBox> watched(&box);
   QTimer::singleShot(kDeadline, &box, [watched, expected, seen] {
     if (!watched || !watched->isVisible()) return;
-    if (expected.seen) expected.seen->stayedOpen = true;
     if (!expected.mayStayOpen)
       ADD_FAILURE() << "expected " << expected.what << "; " << Describe(seen) << " was still open after "
                     << kDeadline.count() << " ms";

@@ -30,7 +30,6 @@ class MessageBoxAnswerer : public QObject {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::vector<QString> buttonsLeftToRight;
     bool buttonIcons = false;  // any button shows a picture beside its text
-    bool stayedOpen = false;   // the input did not answer it
   };
 
   // How long a box may stay open after its input before it is answered
@@ -46,7 +45,7 @@ class MessageBoxAnswerer : public QObject {
   // `answer`; it must close then.
   void AnswerNext(const QString& answer, Seen* seen = nullptr);
   // The next box gets `input`. One still open after it is answered with the
-  // button starting with `otherwise`, and `seen->stayedOpen` tells so.
+  // button starting with `otherwise`.
   void InputToNext(Input input, const QString& otherwise, Seen* seen);
   // Every box not expected by one of the calls above is answered with the
   // button starting with `answer` instead of failing the test.

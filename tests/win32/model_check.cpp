@@ -39,6 +39,5 @@ int main(int argc, char** argv) {
   const bool longRun = argc > 1 && std::string(argv[1]) == "--model-check";
   if (!longRun) ::testing::InitGoogleTest(&argc, argv);
   SetUpApplication();
-  const behaviour::DesktopEditColour desktopColour;
   return longRun ? model::LongRun<behaviour::Win32WindowUnderCheck>(argc, argv) : RUN_ALL_TESTS();
 }

@@ -97,12 +97,11 @@ TEST_F(Win32Window, ControlAddedToTheShownWindowIsMadeOnTop) {
   const HWND window = w.Control("Late");
   EXPECT_EQ(GetWindow(w.Window(), GW_CHILD), window);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(platform::win32::FromWide(platform::win32::WindowText(window)).Utf8(), "後から");
+  EXPECT_EQ(w.Text("Late"), "後から");
 }
 
 // --- every text fits its box ------------------------------------------------------
 
-// The text's width and height in the control's own font, as the system measures it.
 // The part of a control the system draws its text in: an edit box's
 // formatting rectangle; a push button inside its bevel and focus frame; a
 // check box beside its square and the gap the system leaves after it (half

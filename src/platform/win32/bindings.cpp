@@ -42,7 +42,7 @@ void Attach(HWND window, Binding& binding) {
 void Detach(HWND window) {
   const auto found = Windows().find(window);
   if (found == Windows().end()) return;
-  if (found->second->window == window) found->second->window = nullptr;
+  found->second->window = nullptr;
   Windows().erase(found);
 }
 

@@ -19,9 +19,9 @@ struct Binding {
   // The system's window, once made.
   HWND window = nullptr;
   // What the window is made with. The style is the whole window style
-  // (WS_VISIBLE, WS_DISABLED, the alignment), the one to read while there is
-  // no window; the text and the check are the control's until it is made,
-  // the window's own after.
+  // (WS_VISIBLE, WS_DISABLED, the alignment), kept up to date after the
+  // window is made too; the text and the check are what the window is made
+  // with, and from then on the window's own are read.
   const wchar_t* className = L"";
   DWORD style = 0;
   DWORD extendedStyle = 0;

@@ -86,19 +86,25 @@ void Resize(const TControl* control, int width, int height) {
           "size " + control->Name, "SetWindowPos");
 }
 
-// A label grows to its text, its top-left corner staying put.
-void FitLabel(const TControl* label) {
-  const Binding& record = RecordOf(label);
+// A shown label grows to its text, its top-left corner staying put.
+void FitIfShownLabel(const TControl& control) {
+  const Binding& record = RecordOf(&control);
+  if (!dynamic_cast<const TLabel*>(&control) || !record.window || !(record.style & WS_VISIBLE)) return;
   const SIZE needed = win32::TextExtent(record.font, win32::WindowText(record.window));
-  const RECT bounds = BoundsOf(label);
-  Resize(label, std::max<int>(needed.cx, bounds.right - bounds.left),
+  const RECT bounds = BoundsOf(&control);
+  Resize(&control, std::max<int>(needed.cx, bounds.right - bounds.left),
          std::max<int>(needed.cy, bounds.bottom - bounds.top));
 }
 
-// The system font for the control at its form's density.
-HFONT FontFor(const TControl& control, int dotsPerInch) {
-  return win32::CreateFontFor(
+// Gives the made window its font at that density; the font it had goes.
+void SetFontAt(const TControl& control, int dotsPerInch, BOOL redraw) {
+  Binding& record = RecordOf(&control);
+  const HFONT previous = record.font;
+  record.font = win32::CreateFontFor(
       *control.Font, dynamic_cast<const TEdit*>(&control) ? FontUse::EditBox : FontUse::Caption, dotsPerInch);
+  SendMessageW(record.window, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), redraw);
+  if (previous) DeleteObject(previous);
+  FitIfShownLabel(control);
 }
 
 // Where the definition places the control, at the density; an edit box's
@@ -108,13 +114,20 @@ struct Place {
 };
 
 Place PlaceAt(const TControl& control, int dotsPerInch) {
-  const Binding& record = RecordOf(&control);
-  RECT design = record.placed ? record.designBounds : RECT{};
+  RECT design = RecordOf(&control).designBounds;
   if (dynamic_cast<const TEdit*>(&control))
     design.bottom = design.top + EditBoxHeight(control.Font->PixelHeight());
   return {win32::ScaledAt(design.left, dotsPerInch), win32::ScaledAt(design.top, dotsPerInch),
           win32::ScaledAt(design.right - design.left, dotsPerInch),
           win32::ScaledAt(design.bottom - design.top, dotsPerInch)};
+}
+
+// Moves the made window where the definition places it, at its form's density.
+void PlaceWindow(const TControl& control) {
+  const HWND window = RecordOf(&control).window;
+  const Place place = PlaceAt(control, win32::DotsPerInch(window));
+  Checked(MoveWindow(window, place.left, place.top, place.width, place.height, TRUE), "place " + control.Name,
+          "MoveWindow");
 }
 
 }  // namespace
@@ -156,11 +169,8 @@ void MakeControlWindow(TControl& control, bool onTop) {
     record.original = reinterpret_cast<WNDPROC>(
         Checked(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
                 "take over " + control.Name, "SetWindowLongPtrW"));
-    if (record.font) DeleteObject(record.font);
-    record.font = FontFor(control, dotsPerInch);
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), FALSE);
     if (record.checked) SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
-    if (dynamic_cast<TLabel*>(&control) && (record.style & WS_VISIBLE)) FitLabel(&control);
+    SetFontAt(control, dotsPerInch, FALSE);
   } catch (...) {
     // Taken over or not, the window goes with all the system made for it.
     DestroyWindow(window);
@@ -206,7 +216,7 @@ TControl::TControl(TForm* owner, std::string name, void* native)
             if (!record.window) return;
             if (!on) win32::FocusWindowInstead(record.window);
             ShowWindow(record.window, on ? SW_SHOWNA : SW_HIDE);
-            if (on && dynamic_cast<TLabel*>(this)) FitLabel(this);
+            FitIfShownLabel(*this);
           }),
       Color([this] { return color_; },
             [this](const TColor& color) {
@@ -239,23 +249,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Binding& record = RecordOf(this);
   record.designBounds = {left, top, left + width, top + height};
   record.placed = true;
-  const HWND window = record.window;
-  if (!window) return;  // made there
-  Checked(MoveWindow(window, win32::Scaled(window, left), win32::Scaled(window, top),
-                     win32::Scaled(window, width), win32::Scaled(window, height), TRUE),
-          "place " + Name, "MoveWindow");
+  if (record.window) PlaceWindow(*this);  // else made there
 }
 
 // A form draws no text of its own: only its controls' windows take a font.
 void TControl::ApplyFont() {
-  Binding& record = RecordOf(this);
-  const HWND window = record.window;
-  if (!window || record.control == record.form) return;  // made with it
-  const HFONT previous = record.font;
-  record.font = FontFor(*this, win32::DotsPerInch(window));
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(record.font), TRUE);
-  if (previous) DeleteObject(previous);
-  if (dynamic_cast<TLabel*>(this) && Visible) FitLabel(this);
+  const Binding& record = RecordOf(this);
+  if (record.window && record.control != record.form)  // else made with it
+    SetFontAt(*this, win32::DotsPerInch(record.window), TRUE);
 }
 
 // The window paints each control in its colour (WM_CTLCOLOR... in form.cpp).
@@ -273,24 +274,18 @@ TEdit::TEdit(TForm* owner, std::string name)
            [this](const String& text) { win32::SetControlText(this, text); }) {
   TabOrder = 0;
   Color = clWindow;
-  ApplyFont();
   win32::MakeIfFormMade(*this);
 }
 
 // The new style is already the control's (SetWindowLongA), and a box made
 // after it is made with it. The system reads an edit box's alignment only
 // when the box is made, so a made box keeps its own, as the system's does.
-void TEdit::SetStyle(LONG style) {
-  TControl::SetStyle(style);
-  ApplyColor();
-}
+void TEdit::SetStyle(LONG style) { TControl::SetStyle(style); }
 
-// An edit box's height follows its font, its top staying put.
+// An edit box's height follows its font (PlaceAt), its top staying put.
 void TEdit::ApplyFont() {
   TControl::ApplyFont();
-  if (!MadeWindowOf(this)) return;  // made at that height
-  const RECT bounds = BoundsOf(this);
-  Resize(this, bounds.right - bounds.left, win32::Scaled(WindowOf(this), EditBoxHeight(Font->PixelHeight())));
+  if (MadeWindowOf(this)) PlaceWindow(*this);  // else made at that height
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------
@@ -308,7 +303,7 @@ TLabel::TLabel(TForm* owner, std::string name)
       Caption([this] { return win32::ControlText(this); },
               [this](const String& text) {
                 win32::SetControlText(this, text);
-                if (MadeWindowOf(this) && Visible) FitLabel(this);
+                FitIfShownLabel(*this);
               }) {
   win32::MakeIfFormMade(*this);
 }

@@ -175,14 +175,9 @@ namespace win32 {
 
 void MakeWindows(TForm& form) {
   Binding& record = RecordOf(&form);
-  const auto& controls = form.Controls();
-  if (record.window) {
-    // A control added to a made form goes on top of those before it.
-    for (const auto& control : controls)
-      if (!MadeWindowOf(control.get())) MakeControlWindow(*control, true);
-    return;
-  }
+  if (record.window) return;  // a control added later is made with its construction
   MakeFormWindow(form, record);
+  const auto& controls = form.Controls();
   // Each new child window goes beneath its siblings: made from the last to
   // the first, later controls lie above earlier ones.
   for (auto control = controls.rbegin(); control != controls.rend(); ++control)
@@ -267,14 +262,15 @@ void TForm::ApplyWindowFlags() {
   if (!window) return;  // made with that frame
   RECT client;
   Checked(GetClientRect(window, &client), "measure the window", "GetClientRect");
-  const DWORD style = (static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~kFrameStyles) |
-                      FrameStyle(borderStyle_, borderIcons_);
-  // The previous style is never 0 here (the window has a caption), so 0 is a failure.
+  // The style is never 0 here (the window has a caption), so 0 is a failure.
+  const auto current = static_cast<DWORD>(
+      Checked(GetWindowLongW(window, GWL_STYLE), "read the window's frame", "GetWindowLongW"));
+  const DWORD style = (current & ~kFrameStyles) | FrameStyle(borderStyle_, borderIcons_);
   Checked(SetWindowLongW(window, GWL_STYLE, static_cast<LONG>(style)), "set the window's frame",
           "SetWindowLongW");
   RECT bounds = client;
-  Checked(AdjustWindowRectEx(&bounds, style, FALSE, static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE))),
-          "size the window's frame", "AdjustWindowRectEx");
+  Checked(AdjustWindowRectEx(&bounds, style, FALSE, record.extendedStyle), "size the window's frame",
+          "AdjustWindowRectEx");
   Checked(SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED),
           "redraw the window's frame", "SetWindowPos");

@@ -27,7 +27,7 @@
 namespace platform::win32 {
 
 // The window behind a control of this backend; its form's windows are made
-// first when they are not yet (bindings.hpp).
+// first when they are not yet (making.hpp).
 HWND WindowOf(const TControl* control);
 
 std::wstring Wide(const String& text);

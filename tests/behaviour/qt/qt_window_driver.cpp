@@ -88,7 +88,21 @@ MessageBoxSeen Converted(const MessageBoxAnswerer::Seen& qt, QMessageBox& box) {
 
 std::unique_ptr<WindowDriver> OpenWindow() { return std::make_unique<QtWindowDriver>(); }
 
-QtWindowDriver::QtWindowDriver() : window_(std::make_unique<ShownWindow>()) {}
+QColor DesktopEditColour() { return QColor(0xF2, 0xF5, 0xFA); }
+
+namespace {
+
+// Before the window is made, so that its boxes start in it.
+void UseDesktopPalette() {
+  QPalette palette = QApplication::palette();
+  if (palette.color(QPalette::Base) == DesktopEditColour()) return;
+  palette.setColor(QPalette::Base, DesktopEditColour());
+  QApplication::setPalette(palette);
+}
+
+}  // namespace
+
+QtWindowDriver::QtWindowDriver() : window_((UseDesktopPalette(), std::make_unique<ShownWindow>())) {}
 
 QtWindowDriver::~QtWindowDriver() {
   window_.reset();

@@ -5,6 +5,7 @@
 // would deliver them, a message box is answered from inside its own event
 // loop, and what a test reads is what the widgets show.
 
+#include <QColor>
 #include <QString>
 #include <Qt>
 
@@ -18,6 +19,10 @@ class QWidget;
 class QWindow;
 
 namespace behaviour {
+
+// The desktop's edit colour while a driver's window is up. It is not white,
+// so a box still in the desktop colour can be told from one painted white.
+QColor DesktopEditColour();
 
 class QtWindowDriver : public WindowDriver {
  public:

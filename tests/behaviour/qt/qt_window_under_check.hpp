@@ -35,17 +35,6 @@ using model::Quote;
 using model::Shade;
 using model::WindowModel;
 
-// The edit colour of the desktop during the check. It is not white, so a box
-// still in the desktop colour can be told from one painted white.
-inline QColor DesktopEditColour() { return QColor(0xF2, 0xF5, 0xFA); }
-
-inline void UseDesktopPalette() {
-  QPalette palette = QApplication::palette();
-  if (palette.color(QPalette::Base) == DesktopEditColour()) return;
-  palette.setColor(QPalette::Base, DesktopEditColour());
-  QApplication::setPalette(palette);
-}
-
 inline std::u16string FromQt(const QString& text) { return text.toStdU16String(); }
 
 class QtWindowUnderCheck {
@@ -53,7 +42,7 @@ class QtWindowUnderCheck {
   // The boxes are the layer's own, which act as the classic form's.
   static constexpr model::EditBoxRules kBoxRules{};
 
-  QtWindowUnderCheck() : w_((UseDesktopPalette(), std::make_unique<QtWindowDriver>())) {
+  QtWindowUnderCheck() : w_(std::make_unique<QtWindowDriver>()) {
     for (int c = 0; c < kControlCount; ++c)
       controls_[static_cast<std::size_t>(c)] =
           w_->Window()->findChild<QWidget*>(QString::fromLatin1(NameOf(c)));

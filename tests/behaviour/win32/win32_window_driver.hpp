@@ -15,6 +15,26 @@
 
 namespace behaviour {
 
+// The desktop's edit colour while a driver's window is up. It is not white,
+// so a box still in the desktop colour can be told from one painted white.
+constexpr COLORREF kDesktopEditColour = RGB(0xF2, 0xF5, 0xFA);
+
+// Sets the desktop's edit colour for as long as it lives.
+class DesktopEditColourSetting {
+ public:
+  DesktopEditColourSetting() : previous_(GetSysColor(COLOR_WINDOW)) { Set(kDesktopEditColour); }
+  ~DesktopEditColourSetting() { Set(previous_); }
+  DesktopEditColourSetting(const DesktopEditColourSetting&) = delete;
+  DesktopEditColourSetting& operator=(const DesktopEditColourSetting&) = delete;
+
+ private:
+  static void Set(COLORREF colour) {
+    const int element = COLOR_WINDOW;
+    SetSysColors(1, &element, &colour);
+  }
+  COLORREF previous_;
+};
+
 class Win32WindowDriver : public WindowDriver {
  public:
   // Creates Form1 as the program does, shows it and waits until it is active.
@@ -74,6 +94,8 @@ class Win32WindowDriver : public WindowDriver {
  private:
   void MouseAt(::HWND control, DWORD down, DWORD up, int clicks);
 
+  // Set before the window is made (the members come before the constructor's body).
+  DesktopEditColourSetting desktopEditColour_;
   bool ready_ = false;
 };
 

@@ -18,26 +18,6 @@
 
 namespace behaviour {
 
-// The desktop's edit colour during the check. It is not white, so a box
-// still in the desktop colour can be told from one painted white.
-constexpr COLORREF kDesktopEditColour = RGB(0xF2, 0xF5, 0xFA);
-
-// Sets the desktop's edit colour for as long as it lives.
-class DesktopEditColour {
- public:
-  DesktopEditColour() : previous_(GetSysColor(COLOR_WINDOW)) { Set(kDesktopEditColour); }
-  ~DesktopEditColour() { Set(previous_); }
-  DesktopEditColour(const DesktopEditColour&) = delete;
-  DesktopEditColour& operator=(const DesktopEditColour&) = delete;
-
- private:
-  static void Set(COLORREF colour) {
-    const int element = COLOR_WINDOW;
-    SetSysColors(1, &element, &colour);
-  }
-  COLORREF previous_;
-};
-
 class Win32WindowUnderCheck {
  public:
   // The boxes are the system's EDIT controls.
