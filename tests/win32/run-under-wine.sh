@@ -38,6 +38,11 @@ set_density() {
   export VANTRELO_TEST_DPI="$1"
 }
 
+# One wine server for the whole run: started for each program, it lingers a
+# moment after the last one ends, and a program that starts just as it goes
+# lost its connection ("recvmsg: Connection reset by peer") and failed.
+wineserver -p
+
 set_density 96
 
 if [ "$mode" = "--bench" ]; then
