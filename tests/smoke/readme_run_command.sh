@@ -2,13 +2,10 @@
 # Runs the README's run command exactly as the README gives it, from the top
 # of the tree, on a virtual X screen with a window manager: the window must
 # show, and closing it through the window manager must end the command with
-# exit code 0. The command is the first indented line after the README's
-# "run-command" marker.
+# exit code 0.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-command=$(awk '/<!-- run-command -->/ {found = 1; next}
-               found && /^    [^ ]/ {sub(/^    /, ""); print; exit}' "$root/README.md")
-[ -n "$command" ] || { echo "readme_run_command: no run command in the README" >&2; exit 1; }
+command=$("$root/scripts/lib/readme-command" run)
 echo "readme_run_command: running '$command'"
 unset QT_QPA_PLATFORM
 
