@@ -15,7 +15,18 @@ if [ -z "${VANTRELO_VIRTUAL_DESKTOP:-}" ]; then
   exec "$root/scripts/virtual-desktop" -- "$0" "$@"
 fi
 if [ "$(id -u)" -eq 0 ]; then
-  exec setpriv --reuid=65534 --regid=65534 --clear-groups -- "$0" "$@"
+  # The rest runs from copies in a folder of its own, since the tree may
+  # lie where nobody cannot read.
+  stage=$(mktemp -d)
+  trap 'rm -rf "$stage"' EXIT
+  cp "$0" "$stage/mozc.sh"
+  cp "$here/../support/polling.sh" "$stage/polling.sh"
+  cp "$1" "$stage/program"
+  chmod 755 "$stage"
+  shift
+  status=0
+  setpriv --reuid=65534 --regid=65534 --clear-groups -- "$stage/mozc.sh" "$stage/program" "$@" || status=$?
+  exit "$status"
 fi
 if [ -z "${VANTRELO_INPUT_METHOD_BUS:-}" ]; then
   export VANTRELO_INPUT_METHOD_BUS=1
@@ -42,7 +53,11 @@ fail() {
   [ ! -f "$work/fcitx5.log" ] || tail -n 20 "$work/fcitx5.log" >&2
   exit 1
 }
-. "$root/tests/support/polling.sh"
+# (A copy beside this one where it runs from a copy itself.)
+polling="$here/polling.sh"
+[ -f "$polling" ] || polling="$here/../support/polling.sh"
+# shellcheck source=tests/support/polling.sh
+. "$polling"
 
 # No setting of the user's: fcitx5's profile and mozc's dictionary are here.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
