@@ -65,12 +65,13 @@ void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested) {
           "move the window to its new screen", "SetWindowPos");
   // The client area is the definition's at the new density, each length
   // rounded as a start there rounds it. The system's suggestion may miss it
-  // by a pixel or more: Windows 8.1 and 10 before 1703 scale the whole
-  // window, frame and all, by the ratio of the densities, though the frame
-  // does not grow in proportion (its caption and borders are the system's
-  // own metrics at the new density), and every version rounds the scaled
-  // size as a whole. There the window keeps the suggested place and takes
-  // the definition's size.
+  // by a pixel or more: the system scales a size as a whole rather than
+  // each length of the definition, and Windows 8.1 and 10 before 1703 scale
+  // the whole window, frame and all, by the ratio of the densities, though
+  // the frame does not grow in proportion (its caption and borders are the
+  // system's own metrics at the new density). There the window keeps the
+  // suggested place and takes the definition's size, as a start there
+  // would have it.
   if (!record.placed) return;
   RECT client;
   Checked(GetClientRect(window, &client), "measure the window", "GetClientRect");
