@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,14 @@ class TControl : public TObject {
   LONG style_ = 0;
 };
 
+// Whether an edit box lets the user's input method compose in it.
+// imDontCare leaves the input method as the user has it; imDisable takes it
+// away from the box while the box has the focus, so that a numeric box
+// receives the digit keys as the digits '0' to '9' even where the user
+// types Japanese elsewhere (a composing input method would send full-width
+// digits instead). Other controls and windows keep the user's input method.
+enum TImeMode : std::uint8_t { imDisable, imDontCare };
+
 // A one-line text box. Every typed character passes OnKeyPress first, which
 // may discard it by setting it to 0. Its height follows its font.
 class TEdit : public TControl {
@@ -84,6 +93,7 @@ class TEdit : public TControl {
   TEdit(TForm* owner, std::string name);
 
   Property<String> Text;
+  Property<TImeMode> ImeMode;  // imDontCare unless set
   // The length of the text as the Japanese code page stores it.
   int GetTextLen() const { return Text.get().Length(); }
   TNotifyEvent OnDblClick;

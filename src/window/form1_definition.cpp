@@ -42,6 +42,9 @@ void TForm1::DefineControls() {
   SetFont(Edit2, "MS UI Gothic", -24);
   Edit2->TabOrder = 0;
   Edit2->AccessibleName = "失敗数";
+  // The count boxes are typed in digits: a Japanese input method left on
+  // would compose full-width ones, which the key filter drops.
+  Edit2->ImeMode = imDisable;
 
   Button1 = CreateControl<TButton>("Button1");
   Button1->SetBounds(10, 57, 104, 37);
@@ -61,6 +64,7 @@ void TForm1::DefineControls() {
   SetFont(Edit1, "MS UI Gothic", -24);
   Edit1->TabOrder = 3;
   Edit1->AccessibleName = "成功数";
+  Edit1->ImeMode = imDisable;
 
   Edit3 = CreateControl<TEdit>("Edit3");
   Edit3->SetBounds(10, 100, 74, 32);

@@ -237,6 +237,29 @@ TEST_F(Window, OutsideEditingAnythingCanBeTyped) {
   EXPECT_EQ(w.Text("Edit1"), w.BoxRules().deleteCharacterIgnored ? "0ab-" : "0ab-\x7F");
 }
 
+// The count boxes are typed in digits: the user's input method, which would
+// compose full-width ones, does not compose in them, in either mode; the
+// rate box keeps it as the user has it.
+struct BoxInputMethod {
+  const char* name;
+  bool takesInputMethod;
+};
+
+const BoxInputMethod kBoxInputMethods[] = {{"Edit1", false}, {"Edit2", false}, {"Edit3", true}};
+
+TEST_F(Window, CountBoxesTakeNoInputMethod) {
+  for (const bool editing : {false, true}) {
+    if (editing) w.DoubleClick("Edit1");
+    ASSERT_EQ(w.Shown("Label1"), editing);
+    for (const BoxInputMethod& box : kBoxInputMethods) {
+      w.Focus(box.name);
+      ASSERT_EQ(w.FocusName(), box.name);
+      EXPECT_EQ(w.FocusTakesInputMethod(), box.takesInputMethod)
+          << box.name << (editing ? " while editing" : "");
+    }
+  }
+}
+
 // Input-method text passes the same digit filter, one character at a time,
 // into the emptied success box.
 struct Committed {

@@ -81,6 +81,9 @@ class WindowDriver {
   virtual bool Active() const = 0;
   // The focused control's name, "Form1" when the focus rests on the window.
   virtual std::string FocusName() const = 0;
+  // Whether the user's input method may compose in the focused control, as
+  // the input method finds out when the focus comes.
+  virtual bool FocusTakesInputMethod() const = 0;
 
   // Input through the keyboard and the mouse, as a person gives it. A key
   // goes to whatever is active: the window, or a message box over it.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "icon_pixels.hpp"
 #include "table_rows.hpp"
 #include "win32/win32_window_driver.hpp"
 
@@ -129,10 +130,22 @@ class WindowAtDensity : public ::testing::Test {
   }
 
   // What the system sends when the window reaches a screen of another
-  // density: the new density and where the window is to go.
-  void MoveToDensity(int dpi) {
+  // density: the new density and the rectangle the window is to take. The
+  // window takes it whole where its size is the window's own at the new
+  // density (the definition's client area, and the frame, which wine keeps
+  // at the system's density); a size that misses it (the window's size at
+  // the old density, as no system suggests) leaves the window at the
+  // suggested place with its own size.
+  enum class Suggested { kOwnSize, kOldSize };
+  void MoveToDensity(int dpi, Suggested size) {
     RECT suggested;
     GetWindowRect(w.Window(), &suggested);
+    if (size == Suggested::kOwnSize) {
+      RECT client;
+      GetClientRect(w.Window(), &client);
+      suggested.right += At(dpi, 229) - client.right;
+      suggested.bottom += At(dpi, 195) - client.bottom;
+    }
     OffsetRect(&suggested, 7, 5);
     SendMessageW(w.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     // Read before the window manager's own news of earlier moves comes in.
@@ -140,6 +153,10 @@ class WindowAtDensity : public ::testing::Test {
     GetWindowRect(w.Window(), &now);
     EXPECT_EQ(now.left, suggested.left) << "the suggested place";
     EXPECT_EQ(now.top, suggested.top) << "the suggested place";
+    if (size == Suggested::kOwnSize) {
+      EXPECT_EQ(now.right, suggested.right) << "the suggested size";
+      EXPECT_EQ(now.bottom, suggested.bottom) << "the suggested size";
+    }
     Win32WindowDriver::Pump();
   }
 
@@ -158,11 +175,13 @@ class DensityChange : public WindowAtDensity, public ::testing::WithParamInterfa
 
 TEST_P(DensityChange, LaysTheWindowOutAsAStartThereWould) {
   const int dpi = GetParam();
-  MoveToDensity(dpi);
+  MoveToDensity(dpi, Suggested::kOldSize);
   ExpectLaidOutAt(dpi);
+  win32_test::ExpectWindowIconsAt(w.Window(), dpi);
   ExpectCountBoxesFollowTheirFontAt(dpi);
-  MoveToDensity(systemDpi);
+  MoveToDensity(systemDpi, Suggested::kOwnSize);
   ExpectLaidOutAt(systemDpi);
+  win32_test::ExpectWindowIconsAt(w.Window(), systemDpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(To, DensityChange, ::testing::Values(96, 120, 144, 192),

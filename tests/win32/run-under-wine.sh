@@ -106,15 +106,14 @@ for program in tests/core/vantrelo_core_tests tests/core/vantrelo_rate_x87_tests
 done
 # The window at the common scales (100, 125, 150 and 200%): its layout in
 # the screen's pixels, and the window's tests (at 96 they have run above),
-# whose places are in the definition's pixels, but for the two that hold
+# whose places are in the definition's pixels, but for the one that holds
 # for 96 alone: the client area in the screen's pixels (the density tests
-# check it scaled) and the small icon, which is the 16 x 16 picture only
-# where the system's small icons are 16 pixels.
+# check it scaled).
 for dpi in 96 120 144 192; do
   set_density "$dpi"
   run tests/win32/vantrelo_win32_dpi_tests
   [ "$dpi" -eq 96 ] || run tests/win32/vantrelo_win32_tests \
-    --gtest_filter='-Win32Window.WindowIsFixedSizeWithMinimizeBoxOnly:Win32Window.WindowIconIsTheProgramsPicture'
+    --gtest_filter='-Win32Window.WindowIsFixedSizeWithMinimizeBoxOnly'
 done
 set_density 96
 echo "$passed passed, $failed failed"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/vantrelo.xpm"
+#include "icon_pixels.hpp"
 #include "table_rows.hpp"
 #include "win32/win32_window_driver.hpp"
 #include "window/form1.hpp"
@@ -217,6 +217,39 @@ TEST_F(Win32Window, InputMethodTextPassesTheFilter) {
   EXPECT_EQ(w.Text("Edit3"), "値😀") << "outside editing everything goes in, surrogate pairs whole";
 }
 
+// The count boxes have no input context, the system's edit box with its
+// input method turned off: whatever mode the user's input method is in,
+// the digit keys reach them as WM_CHAR '0' to '9'. Every other window keeps
+// the thread's default context, the user's input method.
+bool HasInputContext(::HWND window) {
+  const HIMC context = ImmGetContext(window);
+  if (context) ImmReleaseContext(window, context);
+  return context != nullptr;
+}
+
+struct InputContextRow {
+  const char* name;
+  bool hasContext;
+};
+
+const InputContextRow kInputContexts[] = {
+    {"Edit1", false},  {"Edit2", false},    {"Edit3", true}, {"Button1", true},
+    {"Button8", true}, {"CheckBox1", true}, {"Form1", true},
+};
+
+TEST_F(Win32Window, CountBoxesHaveNoInputContext) {
+  for (const InputContextRow& row : kInputContexts)
+    EXPECT_EQ(HasInputContext(w.Control(row.name)), row.hasContext) << row.name;
+}
+
+// The setting goes both ways on a box already made.
+TEST_F(Win32Window, InputContextFollowsTheSetting) {
+  Form1->Edit1->ImeMode = platform::imDontCare;
+  EXPECT_TRUE(HasInputContext(w.Control("Edit1")));
+  Form1->Edit1->ImeMode = platform::imDisable;
+  EXPECT_FALSE(HasInputContext(w.Control("Edit1")));
+}
+
 TEST_F(Win32Window, OutsideEditingAnythingMayBeTyped) {
   w.Click("Edit3");
   w.Type("aあ");
@@ -237,75 +270,12 @@ TEST_F(Win32Window, OnTopLeavesTheWindowInPlace) {
 
 // --- the icon ----------------------------------------------------------------------
 
-// The program's 16 x 16 picture, pixel by pixel (0x00RRGGBB; kTransparent
-// where it has no colour), read from its XPM source.
-constexpr COLORREF kTransparent = 0xFF000000;
-
-std::vector<COLORREF> PicturePixels() {
-  int width = 0, height = 0, colours = 0, perPixel = 0;
-  std::sscanf(vantrelo_icon[0], "%d %d %d %d", &width, &height, &colours, &perPixel);
-  std::map<std::string, COLORREF> palette;
-  for (int i = 1; i <= colours; ++i) {
-    const std::string line = vantrelo_icon[i];
-    const std::string value = line.substr(line.rfind(' ') + 1);
-    palette[line.substr(0, static_cast<std::size_t>(perPixel))] =
-        value == "None" ? kTransparent : static_cast<COLORREF>(std::stoul(value.substr(1), nullptr, 16));
-  }
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < height; ++y) {
-    const std::string row = vantrelo_icon[1 + colours + y];
-    for (int x = 0; x < width; ++x)
-      pixels.push_back(
-          palette.at(row.substr(static_cast<std::size_t>(x * perPixel), static_cast<std::size_t>(perPixel))));
-  }
-  return pixels;
-}
-
-// An icon drawn at 16 x 16 over a colour the picture does not use, pixel by
-// pixel (kTransparent where that colour shows through).
-std::vector<COLORREF> DrawnPixels(HICON icon) {
-  constexpr COLORREF kBackground = 0x00FF00FF;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = 16;
-  info.bmiHeader.biHeight = -16;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(dc, bitmap);
-  auto* pixels = static_cast<DWORD*>(bits);
-  std::fill(pixels, pixels + 256, kBackground);
-  DrawIconEx(dc, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  std::vector<COLORREF> drawn;
-  for (int i = 0; i < 256; ++i) {
-    const DWORD rgb = pixels[i] & 0xFFFFFF;
-    drawn.push_back(rgb == kBackground ? kTransparent : rgb);
-  }
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return drawn;
-}
-
-// The window's small icon (its caption and the task bar) is the picture
-// itself; its large one exists. (That vantrelo.exe carries the icon is the
-// smoke test's to check.)
-TEST_F(Win32Window, WindowIconIsTheProgramsPicture) {
-  const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(w.Window(), GCLP_HICONSM));
-  ASSERT_NE(small, nullptr);
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(small, &info));
-  BITMAP colour{};
-  GetObjectW(info.hbmColor, sizeof colour, &colour);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
-  EXPECT_EQ(colour.bmWidth, 16);
-  EXPECT_EQ(colour.bmHeight, 16);
-  EXPECT_EQ(DrawnPixels(small), PicturePixels());
-  EXPECT_NE(GetClassLongPtrW(w.Window(), GCLP_HICON), 0U);
+// The window's icons at its density (ExpectWindowIconsAt). (That
+// vantrelo.exe carries the icon is the smoke test's to check, and every
+// size of it the executable test's; the icons after a change of density,
+// the density test's.)
+TEST_F(Win32Window, WindowIconsAreTheProgramsPictureAtTheirSizes) {
+  win32_test::ExpectWindowIconsAt(w.Window(), static_cast<int>(GetDpiForWindow(w.Window())));
 }
 
 // --- the question's buttons ----------------------------------------------------

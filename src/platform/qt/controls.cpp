@@ -113,7 +113,14 @@ void TControl::ApplyColor() { qt::PaintBackground(*Widget(this), color_); }
 TEdit::TEdit(TForm* owner, std::string name)
     : TControl(owner, std::move(name), static_cast<QWidget*>(new qt::EditWidget(*this, ParentWidget(owner)))),
       Text([this] { return FromQString(static_cast<QLineEdit*>(Widget(this))->text()); },
-           [this](const String& text) { static_cast<QLineEdit*>(Widget(this))->setText(ToQString(text)); }) {
+           [this](const String& text) { static_cast<QLineEdit*>(Widget(this))->setText(ToQString(text)); }),
+      ImeMode(
+          [this] {
+            return static_cast<qt::EditWidget*>(Widget(this))->TakesInputMethod() ? imDontCare : imDisable;
+          },
+          [this](const TImeMode& mode) {
+            static_cast<qt::EditWidget*>(Widget(this))->SetTakesInputMethod(mode != imDisable);
+          }) {
   TabOrder = 0;
   // TControl's constructor could only reach its own ApplyFont (no virtual
   // calls from a base constructor): an edit box has its own face and height.

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -78,6 +79,22 @@ QRect EditWidget::CharacterRect(int offset) const {
   const int x = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition())) +
                 metrics.horizontalAdvance(shown.left(offset));
   return {x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
+}
+
+// An input method asks the focused object whether it takes one (ImEnabled),
+// and fcitx5 and IBus go by the answer alone: a line edit says yes whenever
+// it is enabled and writable, whatever its WA_InputMethodEnabled, so the box
+// answers for itself. The attribute is kept in step for what reads it.
+void EditWidget::SetTakesInputMethod(bool takes) {
+  takesInputMethod_ = takes;
+  setAttribute(Qt::WA_InputMethodEnabled, takes);
+  // Tell the input method at once when the box has the focus already.
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+QVariant EditWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled && !takesInputMethod_) return false;
+  return QLineEdit::inputMethodQuery(query);
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {

@@ -22,6 +22,13 @@ class EditWidget : public QLineEdit {
   // an empty rectangle past the text.
   QRect CharacterRect(int offset) const;
 
+  // Whether the user's input method may compose in the box (TEdit::ImeMode).
+  bool TakesInputMethod() const { return takesInputMethod_; }
+  void SetTakesInputMethod(bool takes);
+
+  using QLineEdit::inputMethodQuery;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +44,7 @@ class EditWidget : public QLineEdit {
   void PerformControlCharacter(char character);
 
   TEdit& owner_;
+  bool takesInputMethod_ = true;
 };
 
 }  // namespace platform::qt

@@ -27,6 +27,8 @@ struct Binding {
   DWORD extendedStyle = 0;
   std::wstring text;
   bool checked = false;
+  // An edit box's: made without an input context (TEdit::ImeMode).
+  bool noInputMethod = false;
   WNDPROC original = nullptr;
   HFONT font = nullptr;
   String accessibleName;

@@ -122,6 +122,23 @@ Place PlaceAt(const TControl& control, int dotsPerInch) {
           win32::ScaledAt(design.bottom - design.top, dotsPerInch)};
 }
 
+// The made box's input context: none while it takes no input method, so
+// that the system's edit box is sent the digit keys as WM_CHAR '0' to '9'
+// whatever mode the user's input method is in; the thread's default one
+// (the user's input method as everywhere else) otherwise. A system without
+// input methods (SM_IMMENABLED 0: Windows 7 without East Asian languages)
+// may refuse the call, and has nothing to turn off. (Wine says 0, and
+// takes the call.)
+void AssociateInputContext(const TControl& control) {
+  const Binding& record = RecordOf(&control);
+  if (!ImmAssociateContextEx(record.window, nullptr, record.noInputMethod ? 0 : IACE_DEFAULT) &&
+      GetSystemMetrics(SM_IMMENABLED))
+    win32::ThrowSystemFailure(
+        (record.noInputMethod ? "turn off the input method of " : "give back the input method of ") +
+            control.Name,
+        "ImmAssociateContextEx");
+}
+
 // Moves the made window where the definition places it, at its form's density.
 void PlaceWindow(const TControl& control) {
   const HWND window = RecordOf(&control).window;
@@ -170,6 +187,8 @@ void MakeControlWindow(TControl& control, bool onTop) {
         Checked(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)),
                 "take over " + control.Name, "SetWindowLongPtrW"));
     if (record.checked) SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+    // (Every window has the default context from the start.)
+    if (record.noInputMethod) AssociateInputContext(control);
     SetFontAt(control, dotsPerInch, FALSE);
   } catch (...) {
     // Taken over or not, the window goes with all the system made for it.
@@ -271,7 +290,13 @@ void TControl::ApplyColor() {
 TEdit::TEdit(TForm* owner, std::string name)
     : TControl(owner, std::move(name), ChildRecord(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
       Text([this] { return win32::ControlText(this); },
-           [this](const String& text) { win32::SetControlText(this, text); }) {
+           [this](const String& text) { win32::SetControlText(this, text); }),
+      ImeMode([this] { return RecordOf(this).noInputMethod ? imDisable : imDontCare; },
+              [this](const TImeMode& mode) {
+                Binding& record = RecordOf(this);
+                record.noInputMethod = mode == imDisable;
+                if (record.window) AssociateInputContext(*this);  // else made without one
+              }) {
   TabOrder = 0;
   Color = clWindow;
   win32::MakeIfFormMade(*this);

@@ -48,7 +48,7 @@ int ScaledAt(int designPixels, int dotsPerInch) {
   return MulDiv(designPixels, dotsPerInch, kDesignDotsPerInch);
 }
 
-void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft) {
+void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested) {
   const HWND window = WindowOf(&form);
   Binding& record = RecordOf(&form);
   record.dotsPerInch = dotsPerInch;
@@ -60,10 +60,24 @@ void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft) {
     // The same font, made again at the new density; an edit box's height follows.
     control->Font->Assign(*control->Font);
   }
-  if (record.placed) form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
-  Checked(
-      SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
-      "move the window to its new screen", "SetWindowPos");
+  Checked(SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                       suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE),
+          "move the window to its new screen", "SetWindowPos");
+  // The client area is the definition's at the new density, each length
+  // rounded as a start there rounds it. The system's suggestion may miss it
+  // by a pixel or more: the system scales a size as a whole rather than
+  // each length of the definition, and Windows 8.1 and 10 before 1703 scale
+  // the whole window, frame and all, by the ratio of the densities, though
+  // the frame does not grow in proportion (its caption and borders are the
+  // system's own metrics at the new density). There the window keeps the
+  // suggested place and takes the definition's size, as a start there
+  // would have it.
+  if (!record.placed) return;
+  RECT client;
+  Checked(GetClientRect(window, &client), "measure the window", "GetClientRect");
+  if (client.right != ScaledAt(record.designBounds.right, dotsPerInch) ||
+      client.bottom != ScaledAt(record.designBounds.bottom, dotsPerInch))
+    form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
 }
 
 }  // namespace platform::win32

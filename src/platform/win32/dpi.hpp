@@ -22,7 +22,8 @@ int Scaled(HWND window, int designPixels);
 int ScaledAt(int designPixels, int dotsPerInch);
 
 // Places and sizes the form and every control, and makes every font again,
-// at a new density; the window's top-left corner goes to `topLeft`.
-void LayOutAgain(TForm& form, int dotsPerInch, POINT topLeft);
+// at a new density; the window goes to the rectangle the system suggests
+// (WM_DPICHANGED).
+void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested);
 
 }  // namespace platform::win32

@@ -8,6 +8,7 @@
 #include "platform/win32/fonts.hpp"
 #include "platform/win32/keyboard.hpp"
 #include "platform/win32/making.hpp"
+#include "platform/win32/window_icon.hpp"
 
 namespace platform {
 
@@ -105,15 +106,20 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       if (Application->MainForm() == &form) PostQuitMessage(0);
       return 0;
     case WM_DPICHANGED: {
-      // The system suggests where the window goes on the new screen; its
-      // size is the client area's at the new density.
+      // The system suggests the window's place and size on the new screen.
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       // Nothing may be thrown through the window procedure: what fails is
       // shown as a handler's exception is.
-      CallHandler([&] { win32::LayOutAgain(form, HIWORD(wParam), {suggested->left, suggested->top}); });
+      CallHandler([&] {
+        win32::LayOutAgain(form, HIWORD(wParam), *suggested);
+        win32::SetWindowIcons(window, HIWORD(wParam));
+      });
       return 0;
     }
-    case WM_NCDESTROY: win32::Detach(window); break;
+    case WM_NCDESTROY:
+      win32::DestroyWindowIcons(window);
+      win32::Detach(window);
+      break;
     default: break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -129,12 +135,8 @@ void RegisterFormClass() {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = FormProc;
     windowClass.hInstance = instance;
-    // The program's own 16 x 16 picture, its resource MAINICON; without it
-    // (a program built without the resource) the system's default.
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    // No icons of the class: each window has its own at its density
+    // (window_icon.hpp).
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = kFormClass;
     // Fails too when a class of that name is already registered differently.
@@ -165,6 +167,7 @@ void MakeFormWindow(TForm& form, Binding& record) {
   if (!window) win32::ThrowSystemFailure("create " + form.Name, "CreateWindowExW");
   win32::Attach(window, record);
   record.dotsPerInch = win32::ScreenDotsPerInch(window);
+  win32::SetWindowIcons(window, record.dotsPerInch);
   if (record.placed && record.dotsPerInch != systemDotsPerInch)
     form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
 }

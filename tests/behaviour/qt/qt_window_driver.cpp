@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +210,16 @@ void QtWindowDriver::Focus(const char* name) {
     return;
   }
   for (int step = 0; step < kLongestTabWalk && FocusName() != wanted; ++step) Key(Qt::Key_Tab, {});
+}
+
+// The question a platform input context asks the focus object (fcitx5 and
+// IBus go by its answer alone).
+bool QtWindowDriver::FocusTakesInputMethod() const {
+  QObject* focus = QGuiApplication::focusObject();
+  if (!focus) return false;
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(focus, &query);
+  return query.value(Qt::ImEnabled).toBool();
 }
 
 void QtWindowDriver::SetClipboard(const std::string& text) {

@@ -45,6 +45,7 @@ class QtWindowDriver : public WindowDriver {
   bool OnTop() const override;
   bool Active() const override;
   std::string FocusName() const override { return window_->FocusName(); }
+  bool FocusTakesInputMethod() const override;
 
   void Key(WORD key, TShiftState modifiers = {}) override;
   void Type(const std::string& text) override { Type(QString::fromUtf8(text)); }

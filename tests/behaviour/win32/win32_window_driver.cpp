@@ -255,6 +255,14 @@ std::string Win32WindowDriver::FocusName() const {
   return "(elsewhere)";
 }
 
+// The window has an input context: the one the input method composes in.
+bool Win32WindowDriver::FocusTakesInputMethod() const {
+  const ::HWND focus = GetFocus();
+  const HIMC context = ImmGetContext(focus);
+  if (context) ImmReleaseContext(focus, context);
+  return context != nullptr;
+}
+
 namespace {
 LOGFONTW FontOf(::HWND control) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));

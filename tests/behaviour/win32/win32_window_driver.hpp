@@ -57,6 +57,7 @@ class Win32WindowDriver : public WindowDriver {
   bool OnTop() const override;
   bool Active() const override;
   std::string FocusName() const override;
+  bool FocusTakesInputMethod() const override;
 
   // A modifier in the set is held with the key: Ctrl, Shift, Alt (VK_MENU).
   void Key(WORD key, TShiftState modifiers = {}) override;
