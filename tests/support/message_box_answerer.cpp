@@ -132,8 +132,8 @@ void MessageBoxAnswerer::Answer(QMessageBox& box, Expected expected) {
   shown_.push_back(seen);
   if (expected.seen) *expected.seen = seen;
   if (!ready) {
-    ADD_FAILURE() << "the message box " << Describe(seen) << " was not the active window with a button focused after "
-                  << kPatienceMs / 1000 << " s";
+    ADD_FAILURE() << "the message box " << Describe(seen)
+                  << " was not the active window with a button focused after " << kPatienceMs / 1000 << " s";
     Close(box, expected.otherwise);
     return;
   }
