@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace bench {
 namespace {
@@ -93,6 +94,16 @@ bool RecordOne(const Subject& subject, const PaintWatch& countPaints) {
   return true;
 }
 
+// Under a window manager the first frame is painted before the manager has
+// framed the window and given it the focus; a repaint asked for meanwhile
+// was seen to be lost, and the record waiting for it waited for ever.
+// Records are timed from when the window is settled: shown and active.
+void WaitUntilSettled(QWidget& window) {
+  window.activateWindow();
+  while (!window.windowHandle()->isExposed() || !window.isActiveWindow())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 int Usage(const char* program) {
   std::fprintf(stderr, "usage: %s startup | records <n> | flat <n>\n", program);
   return 2;
@@ -124,6 +135,7 @@ int Main(int argc, char** argv, const std::function<Subject()>& create) {
       // count of instructions stops here too.
       _exit(0);
     }
+    WaitUntilSettled(*subject.window);
     // Warm up: fonts, glyph caches, the first texts.
     for (int i = 0; i < 1000; ++i) {
       if (!RecordOne(subject, countPaints)) {

@@ -24,3 +24,15 @@ if(NOT GTest_FOUND)
   endif()
 endif()
 include(GoogleTest)
+
+# Adds a GoogleTest program's cases to ctest. They are listed by running the
+# program (--gtest_list_tests) when ctest runs, never while building: a
+# build then starts no window program, needs no emulator for a cross
+# target's programs (qemu-user, wine), and cannot fail because the machine
+# is busy. The listing may take as long as a first start of wine, which
+# makes its prefix: seconds on a quiet machine, minutes on a loaded one,
+# where CMake's default limit of 5 s ended it ("Process terminated due to
+# timeout"). The limit only ends a listing that hangs.
+function(vantrelo_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600 ${ARGN})
+endfunction()

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "context_menu_paste.hpp"
+#include "patience.hpp"
 #include "platform/application.hpp"
 #include "platform/form.hpp"
 #include "platform/qt/widget_of.hpp"
@@ -72,9 +73,9 @@ class EditBox : public ::testing::Test {
     platform::Application->CreateForm(form_);
     form_->Show();
     window_ = platform::qt::Widget(form_);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_, kPatienceMs));
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_, kPatienceMs));
   }
   void TearDown() override {
     platform::Application->DestroyForms();
@@ -279,13 +280,17 @@ TEST_F(EditBox, MiddleClickDoesNotPaste) {
   Type("abc");
   Key(Qt::Key_Home, Qt::ShiftModifier);
   ASSERT_TRUE(QTest::qWaitFor(
-      [] { return QApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("abc"); }));
+      [] { return QApplication::clipboard()->text(QClipboard::Selection) == QStringLiteral("abc"); },
+      kPatienceMs));
   Form().Seen.clear();
   for (QLineEdit* box : {Box1(), Box2()}) {
     const QPoint center = box->mapTo(box->window(), box->rect().center());
     QTest::mouseClick(box->window()->windowHandle(), Qt::MiddleButton, Qt::NoModifier, center);
   }
-  QTest::qWait(100);
+  // A paste would be done by now: the clicks are delivered before they
+  // return, the selection is this program's own, and what they posted is
+  // handled here.
+  QCoreApplication::processEvents();
   EXPECT_EQ(Box1()->text(), "0");
   EXPECT_EQ(Box2()->text(), "abc");
   EXPECT_EQ(Form().Seen, "");

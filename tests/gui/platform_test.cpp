@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "patience.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "table_rows.hpp"
@@ -84,7 +85,7 @@ TEST_P(ExceptionInHandler, IsShownAndTheProgramGoesOn) {
   Application->CreateForm(form);
   form->Action = GetParam().raise;
   form->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::qt::Widget(form)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::qt::Widget(form), kPatienceMs));
 
   // Where no box is expected, one that shows fails the test.
   MessageBoxSeen seen;

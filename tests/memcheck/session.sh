@@ -31,32 +31,50 @@ valgrind_pid=$!
 # Windows titled like the main window; the question box shares its title.
 windows() { xdotool search --onlyvisible --name '^Vantrelo$' 2>/dev/null || true; }
 
-# Waits until the window list has the given number of entries.
-wait_for_windows() {
+# Polls until "$@" holds, for two minutes at most: valgrind makes the
+# program many times slower than it is.
+wait_until() {
+  what=$1
+  shift
   tries=0
-  while [ "$(windows | wc -l)" -ne "$1" ]; do
+  until "$@"; do
     tries=$((tries + 1))
-    [ "$tries" -le 1200 ] || fail "expected $1 window(s) named Vantrelo, saw $(windows | wc -l)"
+    [ "$tries" -le 1200 ] || fail "$what"
     kill -0 "$valgrind_pid" 2>/dev/null || fail "the program ended early"
     sleep 0.1
   done
 }
+windows_up() { [ "$(windows | wc -l)" -eq "$1" ]; }
+# Waits until the window list has the given number of entries.
+wait_for_windows() { wait_until "expected $1 window(s) named Vantrelo" windows_up "$1"; }
 
 wait_for_windows 1
 window=$(windows | head -n 1)
 say "window $window is up"
 xdotool windowactivate --sync "$window"
 
-# Lets the program, slowed down by valgrind, catch up with the input queued
-# so far: a round trip through its event loop is not observable from here,
-# so a pause stands in for it.
-settle() { sleep "${1:-1}"; }
+# X hands the program its input in order, with the places and times it was
+# given, however far behind valgrind keeps it; so input is not held back
+# for the program, but for two things. Keys go to the window the window
+# manager has made active, so each waits until that is the one meant
+# ($keys_to: the window, or the question while it is open). And clicks come
+# at a person's pace, half a second apart, so that two on one spot are two
+# clicks and not a double-click.
+keys_to=$window
+has_keyboard() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$keys_to" ]; }
+keyboard() { wait_until "window $keys_to did not become active" has_keyboard; }
 
 # A left click at a point of the client area (229 x 195).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; settle 0.5; }
-double_click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 80 1; settle 0.5; }
-key() { xdotool key --clearmodifiers "$@"; settle 0.5; }
-type_text() { xdotool type --delay 120 "$1"; settle 0.5; }
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.5
+}
+double_click() {
+  xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 80 1
+  sleep 0.5
+}
+key() { keyboard && xdotool key --clearmodifiers "$@"; }
+type_text() { keyboard && xdotool type --delay 120 "$1"; }
 
 success() { click 62 75; }   # Success, 10,57 104 x 37 (Apply lies on top while editing)
 failure() { click 166 75; }  # Failure, 114,57 (Cancel while editing)
@@ -72,8 +90,10 @@ always_on_top() { click 171 11; } # CheckBox1, 115,3 113 x 17
 answer_reset() {
   reset
   wait_for_windows 2
+  keys_to=$(windows | grep -vx "$window" | head -n 1)
   key "$1"
   wait_for_windows 1
+  keys_to=$window
 }
 
 say "recording, undoing and redoing"
@@ -90,7 +110,6 @@ success_box; key End; type_text 12345
 failure_box; key End; type_text 678
 type_text x-9
 success         # Apply
-settle
 
 say "editing and cancelling"
 double_click 57 38
@@ -111,7 +130,6 @@ success; failure
 say "closing through the window manager while editing"
 double_click 171 38
 type_text 7
-settle 2
 xdotool windowactivate --sync "$window"
 key alt+F4
 

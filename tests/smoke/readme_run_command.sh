@@ -12,6 +12,7 @@ unset QT_QPA_PLATFORM
 exec "$root/scripts/virtual-desktop" -- sh -eu -c '
 root=$1 command=$2
 fail() { echo "readme_run_command: $*" >&2; exit 1; }
+. "$root/tests/support/polling.sh" # within
 cd "$root"
 sh -c "$command" </dev/null &
 app=$!
@@ -19,7 +20,8 @@ app=$!
 window=$(timeout 600 xdotool search --sync --onlyvisible --name "^Vantrelo\$" | head -n 1) ||
   fail "the run command showed no window named Vantrelo"
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "the program did not end after closing"
+ended() { ! kill -0 "$app" 2>/dev/null; }
+within "the program did not end after closing" ended
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "the run command ended with exit code $status"

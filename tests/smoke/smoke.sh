@@ -31,6 +31,7 @@ settled() {
 }
 settled_and_not() { settled && screen_is_not "$1"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 gone() { ! viewable "$1"; }
 
 "$program" extra arguments --are ignored &
@@ -77,8 +78,14 @@ within "the window did not settle" settled
 snapshot unrecorded
 xdotool windowactivate --sync "$window" key alt+s
 within "Alt+S recorded nothing" settled_and_not unrecorded
-xdotool key shift+Tab shift+Tab
-within "the window did not settle" settled
+# One key at a time, each seen to move the focus before the next: a
+# snapshot taken while the second was still being drawn would never match.
+snapshot recorded
+xdotool key shift+Tab
+within "Shift+Tab did not move the focus" settled_and_not recorded
+snapshot moved
+xdotool key shift+Tab
+within "Shift+Tab did not move the focus to Reset" settled_and_not moved
 snapshot before
 question() {
   box=$(xdotool search --onlyvisible --name "^Vantrelo\$" 2>/dev/null | grep -vx "$window" | head -n 1) || true
@@ -101,20 +108,24 @@ within "the window changed after answering No" screen_is before
 ask
 xdotool windowactivate --sync "$box" key y
 within "Y did not answer the question" gone "$box"
+# Back to the window as before the question, its frame drawn active again.
+within "the window was not made active again after Yes" active
 within "the window looks the same after Yes" settled_and_not before
 
 # Close in the editing mode: no prompt, exit code 0.
 # The focus is on Reset since the question: Tab moves it to Edit values,
 # whose Space must change the screen beyond that. (By keyboard, since a
 # caret blinking in a box would change the screen by itself.)
+snapshot reset
 xdotool windowactivate --sync "$window" key Tab
-within "the window did not settle" settled
+within "Tab did not move the focus" settled_and_not reset
 snapshot counting
 xdotool key space
 within "Space on Edit values did not start editing" settled_and_not counting
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
-timeout 20 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.2; done" || fail "the program did not exit after closing"
+ended() { ! kill -0 "$app" 2>/dev/null; }
+within "the program did not exit after closing" ended
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 echo "smoke: window shown, kept on top and back, question answered only by Yes or No, closed while editing with exit code 0"

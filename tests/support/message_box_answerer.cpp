@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "patience.hpp"
+
 namespace {
 
 QList<QAbstractButton*> ButtonsLeftToRight(QMessageBox& box) {
@@ -47,6 +49,16 @@ MessageBoxAnswerer::Seen Read(QMessageBox& box) {
 
 std::string Describe(const MessageBoxAnswerer::Seen& seen) {
   return "\"" + seen.title.toStdString() + " / " + seen.text.toStdString() + "\"";
+}
+
+// Whether input given now reaches the box as a person's would: shown, the
+// active window, one of its buttons focused. Offscreen that comes at the
+// next turn of the loop after the Show event; under X only once the window
+// manager has made the box active, which on a loaded machine can take long,
+// and until then a shortcut such as Alt+N matches nothing and is lost.
+bool HasTheKeyboard(QMessageBox& box) {
+  auto* focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  return box.isVisible() && box.isActiveWindow() && focus && box.buttons().contains(focus);
 }
 
 // Closes a box that no input closed, so that the test goes on to its end.
@@ -110,21 +122,32 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MessageBoxAnswerer::Answer(QMessageBox& box, Expected expected) {
+  QPointer<QMessageBox> open(&box);
+  const bool ready = QTest::qWaitFor([&open] { return !open || HasTheKeyboard(*open); }, kPatienceMs);
+  if (!open) {
+    ADD_FAILURE() << "a message box closed before it could be answered";
+    return;
+  }
   const Seen seen = Read(box);
   shown_.push_back(seen);
   if (expected.seen) *expected.seen = seen;
+  if (!ready) {
+    ADD_FAILURE() << "the message box " << Describe(seen)
+                  << " was not the active window with a button focused after " << kPatienceMs / 1000 << " s";
+    Close(box, expected.otherwise);
+    return;
+  }
   if (!expected.input) {
     ADD_FAILURE() << "a message box showed when none was expected: " << Describe(seen);
     Close(box, QString());
     return;
   }
+  // The input has been handled when it returns: test input is delivered at
+  // once, and the box acts on a click or a key at once. A box still open now
+  // was not answered by it.
   expected.input(box);
-  QPointer<QMessageBox> watched(&box);
-  QTimer::singleShot(kDeadline, &box, [watched, expected, seen] {
-    if (!watched || !watched->isVisible()) return;
-    if (!expected.mayStayOpen)
-      ADD_FAILURE() << "expected " << expected.what << "; " << Describe(seen) << " was still open after "
-                    << kDeadline.count() << " ms";
-    Close(*watched, expected.otherwise);
-  });
+  if (!open || !open->isVisible()) return;
+  if (!expected.mayStayOpen)
+    ADD_FAILURE() << "expected " << expected.what << "; " << Describe(seen) << " was still open after it";
+  Close(*open, expected.otherwise);
 }

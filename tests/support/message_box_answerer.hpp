@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -12,12 +11,14 @@
 
 // Answers the message boxes a test makes the program show. It watches the
 // application for a box's Show event, so it acts on the box that opened and
-// never on one that is merely expected; the input comes a moment after the
-// event, from inside the box's own event loop.
+// never on one that is merely expected. The input comes from inside the
+// box's own event loop once the box has the keyboard, as a person sees it:
+// shown, the active window, one of its buttons focused.
 //
-// Nothing is left hanging: a box that is not answered within the deadline,
-// a box that shows when none was expected, and an expected box that never
-// shows each fail the test by name, and a box still open is closed.
+// Nothing is left hanging: a box that its answer does not close, a box that
+// shows when none was expected, a box that never gets the keyboard and an
+// expected box that never shows each fail the test by name, and a box still
+// open is closed.
 class MessageBoxAnswerer : public QObject {
  public:
   using Input = std::function<void(QMessageBox&)>;
@@ -32,10 +33,6 @@ class MessageBoxAnswerer : public QObject {
     bool buttonIcons = false;  // any button shows a picture beside its text
   };
 
-  // How long a box may stay open after its input before it is answered
-  // otherwise; a letter clicks its button only after showing it pressed.
-  static constexpr std::chrono::milliseconds kDeadline{300};
-
   MessageBoxAnswerer();
   ~MessageBoxAnswerer() override;
   MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
@@ -44,8 +41,8 @@ class MessageBoxAnswerer : public QObject {
   // The next box is answered by clicking the button whose text starts with
   // `answer`; it must close then.
   void AnswerNext(const QString& answer, Seen* seen = nullptr);
-  // The next box gets `input`. One still open after it is answered with the
-  // button starting with `otherwise`.
+  // The next box gets `input`. One still open once the input has been
+  // handled is answered with the button starting with `otherwise`.
   void InputToNext(Input input, const QString& otherwise, Seen* seen);
   // Every box not expected by one of the calls above is answered with the
   // button starting with `answer` instead of failing the test.

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "patience.hpp"
 #include "platform/application.hpp"
 #include "platform/qt/widget_of.hpp"
 #include "window/form1.hpp"
@@ -13,9 +14,9 @@ ShownWindow::ShownWindow() {
   platform::Application->CreateForm(Form1);
   Form1->Show();
   widget_ = platform::qt::Widget(Form1);
-  ready_ = QTest::qWaitForWindowExposed(widget_);
+  ready_ = QTest::qWaitForWindowExposed(widget_, kPatienceMs);
   widget_->activateWindow();
-  ready_ = ready_ && QTest::qWaitForWindowActive(widget_);
+  ready_ = ready_ && QTest::qWaitForWindowActive(widget_, kPatienceMs);
 }
 
 ShownWindow::~ShownWindow() {

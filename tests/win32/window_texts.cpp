@@ -1,5 +1,7 @@
 // Prints the client size of the running program's window, whether its
-// executable carries its icon group MAINICON, and the class and text of each of its controls, one a line, in
+// executable carries its icon group MAINICON, whether the window is the
+// foreground one and which of its controls has the focus (what a key pressed
+// now would reach), and the class and text of each of its controls, one a line, in
 // UTF-8, with " (hidden)" after a control that is not shown: what the smoke test reads back from the real
 // vantrelo.exe.
 #include <windows.h>
@@ -24,6 +26,13 @@ std::wstring TextOf(HWND window) {
   return buffer;
 }
 
+// A control as "class text".
+std::string Describe(HWND control) {
+  wchar_t className[32] = {};
+  GetClassNameW(control, className, 32);
+  return Utf8(className) + " " + Utf8(TextOf(control));
+}
+
 }  // namespace
 
 int main() {
@@ -46,11 +55,13 @@ int main() {
   std::printf("icon %s\n",
               image && FindResourceW(image, L"MAINICON", MAKEINTRESOURCEW(14)) ? "MAINICON" : "none");
   if (image) FreeLibrary(image);
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t className[32] = {};
-    GetClassNameW(child, className, 32);
-    std::printf("%s %s%s\n", Utf8(className).c_str(), Utf8(TextOf(child)).c_str(),
-                IsWindowVisible(child) ? "" : " (hidden)");
-  }
+  std::printf("foreground %s\n", GetForegroundWindow() == window ? "yes" : "no");
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  const bool focused = GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+                       thread.hwndFocus && GetParent(thread.hwndFocus) == window;
+  std::printf("focus %s\n", focused ? Describe(thread.hwndFocus).c_str() : "none");
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    std::printf("%s%s\n", Describe(child).c_str(), IsWindowVisible(child) ? "" : " (hidden)");
   return 0;
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "context_menu_paste.hpp"
+#include "patience.hpp"
 
 namespace behaviour {
 namespace {
@@ -154,7 +155,7 @@ bool QtWindowDriver::Checked() const { return qobject_cast<QCheckBox*>(Control("
 
 bool QtWindowDriver::OnTop() const { return Window()->windowFlags() & Qt::WindowStaysOnTopHint; }
 
-bool QtWindowDriver::Active() const { return QTest::qWaitForWindowActive(Window()); }
+bool QtWindowDriver::Active() const { return QTest::qWaitForWindowActive(Window(), kPatienceMs); }
 
 QWindow* QtWindowDriver::KeyTarget() const {
   QWidget* box = QApplication::activeModalWidget();
@@ -240,18 +241,15 @@ void QtWindowDriver::AnswerNextMessageBox(const std::string& answer, MessageBoxS
       [button, seen, read, whileOpen = std::move(whileOpen)](QMessageBox& box) {
         if (seen) *seen = Converted(*read, box);
         QPointer<QMessageBox> open(&box);
-        if (whileOpen) {
-          whileOpen();
-          // A letter clicks its button only after showing it pressed.
-          (void)QTest::qWaitFor([&open] { return !open || !open->isVisible(); },
-                                MessageBoxAnswerer::kDeadline.count());
-        }
+        // Test input is handled before it returns, and the box answers a
+        // key or a click at once: what is open after it stays open.
+        if (whileOpen) whileOpen();
         const auto closed = [&open] { return !open || !open->isVisible(); };
         if (seen) seen->closedByInput = closed();
         if (closed()) return;
         if (!ClickButtonStartingWith(*open, button))
           ADD_FAILURE() << "the box has no button \"" << button.toStdString() << "\"";
-        else if (!QTest::qWaitFor(closed, MessageBoxAnswerer::kDeadline.count()))
+        else if (!closed())
           ADD_FAILURE() << "the box stayed open after \"" << button.toStdString() << "\" was clicked";
       },
       button, read.get());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "patience.hpp"
 #include "platform/application.hpp"
 #include "window/form1.hpp"
 
@@ -211,15 +212,26 @@ void Win32WindowDriver::Pump() {
   }
 }
 
+bool Win32WindowDriver::PumpUntil(const std::function<bool()>& holds) {
+  const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+  while (!holds()) {
+    if (GetTickCount64() >= deadline) return false;
+    Pump();
+  }
+  return true;
+}
+
 Win32WindowDriver::Win32WindowDriver() {
   platform::Application->CreateForm(Form1);
   Form1->Show();
   SetClipboard(L"");  // every window starts on an empty clipboard
-  for (int tries = 0; tries < 200 && GetForegroundWindow() != Window(); ++tries) {
+  // Under wine the activation comes from the window manager, as it would
+  // for a user's click; asked for until it has come.
+  PumpUntil([this] {
+    if (GetForegroundWindow() == Window()) return true;
     SetForegroundWindow(Window());
-    Pump();
-    Sleep(10);
-  }
+    return false;
+  });
   Pump();
   ready_ = GetForegroundWindow() == Window() && GetFocus() != nullptr;
 }
@@ -324,11 +336,7 @@ bool Win32WindowDriver::Checked() const {
 }
 
 bool Win32WindowDriver::Active() const {
-  for (int tries = 0; tries < 100 && GetForegroundWindow() != Window(); ++tries) {
-    Pump();
-    Sleep(5);
-  }
-  return GetForegroundWindow() == Window();
+  return PumpUntil([this] { return GetForegroundWindow() == Window(); });
 }
 
 void Win32WindowDriver::Key(WORD key, TShiftState modifiers) {

@@ -91,6 +91,9 @@ class Win32WindowDriver : public WindowDriver {
 
   // Processes every message until the window is idle.
   static void Pump();
+  // Processes messages until `holds` does, for as long as a loaded machine
+  // may need (kPatienceMs); whether it held.
+  static bool PumpUntil(const std::function<bool()>& holds);
 
  private:
   void MouseAt(::HWND control, DWORD down, DWORD up, int clicks);

@@ -60,12 +60,14 @@ class Win32WindowUnderCheck {
     }
     w_.StopAnswering();
     // The window manager gives the window back its activation when a
-    // message box has closed; wait for it, or ask for it as a user would.
-    for (int tries = 0; tries < 100 && GetForegroundWindow() != w_.Window(); ++tries) {
-      if (tries % 10 == 9) SetForegroundWindow(w_.Window());
-      Win32WindowDriver::Pump();
-      Sleep(5);
-    }
+    // message box has closed; wait for it, now and then asking for it as a
+    // user would.
+    int rounds = 0;
+    (void)Win32WindowDriver::PumpUntil([this, &rounds] {
+      if (GetForegroundWindow() == w_.Window()) return true;
+      if (++rounds % 10 == 0) SetForegroundWindow(w_.Window());
+      return false;
+    });
   }
 
   // Every way in which what the window shows differs from the model, each
