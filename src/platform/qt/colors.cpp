@@ -7,11 +7,20 @@
 namespace platform::qt {
 namespace {
 
-QPalette::ColorRole BackgroundRole(const QWidget& widget) {
-  return qobject_cast<const QLineEdit*>(&widget) ? QPalette::Base : QPalette::Window;
+struct Roles {
+  QPalette::ColorRole background;
+  QPalette::ColorRole text;
+  TColor desktopBackground;
+};
+
+Roles RolesOf(const QWidget& widget) {
+  if (qobject_cast<const QLineEdit*>(&widget)) return {QPalette::Base, QPalette::Text, clWindow};
+  return {QPalette::Window, QPalette::WindowText, clBtnFace};
 }
 
 }  // namespace
+
+TColor DesktopBackgroundOf(const QWidget& widget) { return RolesOf(widget).desktopBackground; }
 
 QColor ToQColor(TColor color) {
   const QPalette palette = QApplication::palette();
@@ -26,12 +35,18 @@ QColor ToQColor(TColor color) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-void PaintBackground(QWidget& widget, TColor color) {
-  const QPalette::ColorRole role = BackgroundRole(widget);
-  QPalette palette = widget.palette();
-  palette.setColor(role, ToQColor(color));
+// A palette made anew sets no role: the widget takes the rest from its
+// parent and the application, now and after every change of theme.
+void PaintColours(QWidget& widget, TColor background, TColor text) {
+  const Roles roles = RolesOf(widget);
+  QPalette palette;
+  if (background != roles.desktopBackground) palette.setColor(roles.background, ToQColor(background));
+  // A disabled control keeps the theme's own text colour for the state.
+  if (text != clWindowText)
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, roles.text, ToQColor(text));
   widget.setPalette(palette);
-  if (role == QPalette::Window) widget.setAutoFillBackground(true);
+  widget.setAutoFillBackground(roles.background == QPalette::Window && background != roles.desktopBackground);
 }
 
 }  // namespace platform::qt
