@@ -22,6 +22,7 @@ namespace {
 
 using behaviour::ExtentInFont;
 using behaviour::Win32WindowDriver;
+using platform::TColor;
 
 class Win32Window : public ::testing::Test {
  protected:
@@ -233,6 +234,35 @@ TEST_F(Win32Window, OnTopLeavesTheWindowInPlace) {
   RECT after;
   GetWindowRect(w.Window(), &after);
   EXPECT_TRUE(EqualRect(&before, &after)) << "the window neither moves nor changes size";
+}
+
+// --- high contrast -------------------------------------------------------------------
+
+// The colour most of a box's inside shows, its frame left out.
+TColor MostOf(const behaviour::Picture& box) {
+  constexpr int kFrame = 4;
+  std::map<TColor, int> counts;
+  for (int y = kFrame; y < box.height - kFrame; ++y)
+    for (int x = kFrame; x < box.width - kFrame; ++x) ++counts[box.At(x, y)];
+  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+           return a.second < b.second;
+         })->first;
+}
+
+// With high contrast on, the system asks programs for its own colours only:
+// the count boxes give up the editing yellow and the white for the system's
+// window colour, in whatever state high contrast finds them or they are put
+// in, and the editing label still says the mode.
+TEST_F(Win32Window, HighContrastKeepsTheSystemsColours) {
+  w.Click("Button8");
+  w.UseTheme(behaviour::Theme::kHighContrast);
+  const auto systemWindow = static_cast<TColor>(GetSysColor(COLOR_WINDOW));
+  EXPECT_TRUE(w.Shown("Label1"));
+  for (const char* box : {"Edit1", "Edit2"}) EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "editing " << box;
+  w.Click("Button5");
+  for (const char* box : {"Edit1", "Edit2"}) EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "applied " << box;
+  w.UseTheme(behaviour::Theme::kDefault);
+  for (const char* box : {"Edit1", "Edit2"}) EXPECT_EQ(MostOf(w.Grab(box)), 0xFFFFFF) << "high contrast off " << box;
 }
 
 // --- the icon ----------------------------------------------------------------------
