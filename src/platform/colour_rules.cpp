@@ -29,7 +29,8 @@ PaintColours ColoursToPaint(const ColourFacts& facts) {
   if (facts.systemColoursOnly)
     return {IsDesktopColour(facts.background) ? facts.background : facts.desktopBackground,
             IsDesktopColour(facts.text) ? facts.text : clWindowText};
-  if (IsDesktopColour(facts.background) || !IsDesktopColour(facts.text)) return {facts.background, facts.text};
+  if (IsDesktopColour(facts.background) || !IsDesktopColour(facts.text))
+    return {facts.background, facts.text};
   const TColor readable =
       ContrastRatio(facts.background, kBlack) >= ContrastRatio(facts.background, clWhite) ? kBlack : clWhite;
   return {facts.background, readable};

@@ -184,7 +184,8 @@ TEST_P(CountsRead, InTheTheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contrast, CountsRead,
-                         ::testing::Combine(::testing::Values(Theme::kDefault, Theme::kDark, Theme::kHighContrast),
+                         ::testing::Combine(::testing::Values(Theme::kDefault, Theme::kDark,
+                                                              Theme::kHighContrast),
                                             ::testing::ValuesIn(kStates)),
                          [](const auto& row) {
                            return std::string(ThemeName(std::get<0>(row.param))) + "_" +

@@ -65,7 +65,9 @@ const PaintRow kPaints[] = {
     {"DesktopBoxKeepsTheTheme", {clWindow, clWindowText, clWindow, false}, {clWindow, clWindowText}},
     {"DesktopWindowKeepsTheTheme", {clBtnFace, clWindowText, clBtnFace, false}, {clBtnFace, clWindowText}},
     // A fixed background under the theme's text, whatever the theme makes it.
-    {"EditingYellowTakesBlackText", {kEditingYellow, clWindowText, clWindow, false}, {kEditingYellow, kBlack}},
+    {"EditingYellowTakesBlackText",
+     {kEditingYellow, clWindowText, clWindow, false},
+     {kEditingYellow, kBlack}},
     {"WhiteTakesBlackText", {clWhite, clWindowText, clWindow, false}, {clWhite, kBlack}},
     {"DarkFixedBackgroundTakesWhiteText", {0x302020, clWindowText, clWindow, false}, {0x302020, clWhite}},
     {"MidGreyTakesTheBetterOfTheTwo", {0x777777, clWindowText, clWindow, false}, {0x777777, kBlack}},

@@ -244,9 +244,9 @@ TColor MostOf(const behaviour::Picture& box) {
   std::map<TColor, int> counts;
   for (int y = kFrame; y < box.height - kFrame; ++y)
     for (int x = kFrame; x < box.width - kFrame; ++x) ++counts[box.At(x, y)];
-  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-           return a.second < b.second;
-         })->first;
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // With high contrast on, the system asks programs for its own colours only:
@@ -258,11 +258,14 @@ TEST_F(Win32Window, HighContrastKeepsTheSystemsColours) {
   w.UseTheme(behaviour::Theme::kHighContrast);
   const auto systemWindow = static_cast<TColor>(GetSysColor(COLOR_WINDOW));
   EXPECT_TRUE(w.Shown("Label1"));
-  for (const char* box : {"Edit1", "Edit2"}) EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "editing " << box;
+  for (const char* box : {"Edit1", "Edit2"})
+    EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "editing " << box;
   w.Click("Button5");
-  for (const char* box : {"Edit1", "Edit2"}) EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "applied " << box;
+  for (const char* box : {"Edit1", "Edit2"})
+    EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "applied " << box;
   w.UseTheme(behaviour::Theme::kDefault);
-  for (const char* box : {"Edit1", "Edit2"}) EXPECT_EQ(MostOf(w.Grab(box)), 0xFFFFFF) << "high contrast off " << box;
+  for (const char* box : {"Edit1", "Edit2"})
+    EXPECT_EQ(MostOf(w.Grab(box)), 0xFFFFFF) << "high contrast off " << box;
 }
 
 // --- the icon ----------------------------------------------------------------------

@@ -109,8 +109,9 @@ using SchemeList = std::array<QRgb, 21>;
 
 QPalette SchemePalette(const SchemeList& active, const SchemeList& inactive, const SchemeList& disabled) {
   QPalette palette;
-  for (const auto& [group, colours] : {std::pair{QPalette::Active, &active}, std::pair{QPalette::Inactive, &inactive},
-                                       std::pair{QPalette::Disabled, &disabled}})
+  for (const auto& [group, colours] :
+       {std::pair{QPalette::Active, &active}, std::pair{QPalette::Inactive, &inactive},
+        std::pair{QPalette::Disabled, &disabled}})
     for (int role = 0; role < static_cast<int>(colours->size()); ++role)
       palette.setColor(group, static_cast<QPalette::ColorRole>(role),
                        QColor::fromRgba((*colours)[static_cast<std::size_t>(role)]));
@@ -119,14 +120,14 @@ QPalette SchemePalette(const SchemeList& active, const SchemeList& inactive, con
 
 // qt6ct's "darker" (usr/share/qt6ct/colors/darker.conf).
 QPalette DarkerPalette() {
-  constexpr SchemeList kActive = {
-      0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xffffffff,
-      0xffffffff, 0xffffffff, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xfff9f9f9,
-      0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff};
-  constexpr SchemeList kDisabled = {
-      0xff808080, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xff808080,
-      0xffffffff, 0xff808080, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xff808080,
-      0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff};
+  constexpr SchemeList kActive = {0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947,
+                                  0xffffffff, 0xffffffff, 0xffffffff, 0xff3d3d3d, 0xff222020, 0xffe7e4e0,
+                                  0xff12608a, 0xfff9f9f9, 0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff,
+                                  0xff3f3f36, 0xffffffff, 0x80ffffff};
+  constexpr SchemeList kDisabled = {0xff808080, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947,
+                                    0xff808080, 0xffffffff, 0xff808080, 0xff3d3d3d, 0xff222020, 0xffe7e4e0,
+                                    0xff12608a, 0xff808080, 0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff,
+                                    0xff3f3f36, 0xffffffff, 0x80ffffff};
   return SchemePalette(kActive, kActive, kDisabled);
 }
 
@@ -134,9 +135,9 @@ QPalette DarkerPalette() {
 // disabled text, yellow links.
 QPalette HighContrastBlackPalette() {
   constexpr QRgb kWhite = 0xffffffff, kBlack = 0xff000000, kGreen = 0xff3ff23f;
-  constexpr SchemeList kActive = {kWhite, kBlack, kWhite, kBlack, kWhite, kWhite, kWhite,
-                                  kWhite, kWhite, kBlack, kBlack, kBlack, 0xff1aebff, kBlack,
-                                  0xffffff00, 0xffffff00, kBlack, kBlack, kBlack, kWhite, 0x80ffffff};
+  constexpr SchemeList kActive = {kWhite,     kBlack,     kWhite, kBlack, kWhite, kWhite,     kWhite,
+                                  kWhite,     kWhite,     kBlack, kBlack, kBlack, 0xff1aebff, kBlack,
+                                  0xffffff00, 0xffffff00, kBlack, kBlack, kBlack, kWhite,     0x80ffffff};
   SchemeList disabled = kActive;
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     disabled[static_cast<std::size_t>(role)] = kGreen;
@@ -146,8 +147,7 @@ QPalette HighContrastBlackPalette() {
 }  // namespace
 
 QtWindowDriver::QtWindowDriver(Theme theme)
-    : desktopPalette_(DesktopPalette()),
-      window_((UseTheme(theme), std::make_unique<ShownWindow>())) {}
+    : desktopPalette_(DesktopPalette()), window_((UseTheme(theme), std::make_unique<ShownWindow>())) {}
 
 QtWindowDriver::~QtWindowDriver() {
   window_.reset();
@@ -172,8 +172,9 @@ Picture QtWindowDriver::Grab(const char* name) const {
   QCoreApplication::sendPostedEvents();
   QWidget* widget = Control(name);
   const QImage image =
-      widget == Window() ? Window()->grab().toImage()
-                         : Window()->grab(QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size())).toImage();
+      widget == Window()
+          ? Window()->grab().toImage()
+          : Window()->grab(QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size())).toImage();
   Picture picture{image.width(), image.height(), {}};
   picture.pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
   for (int y = 0; y < image.height(); ++y)

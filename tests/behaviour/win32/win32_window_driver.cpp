@@ -143,18 +143,18 @@ void CALLBACK AnswerWhenShown(::HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 // The system colours a theme sets, and each theme's.
-constexpr int kThemeElements[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,  COLOR_BTNTEXT,
-                                  COLOR_GRAYTEXT,  COLOR_HIGHLIGHT,     COLOR_HIGHLIGHTTEXT,
-                                  COLOR_HOTLIGHT,  COLOR_BTNHIGHLIGHT,  COLOR_BTNSHADOW};
+constexpr int kThemeElements[] = {COLOR_WINDOW,       COLOR_WINDOWTEXT, COLOR_BTNFACE,       COLOR_BTNTEXT,
+                                  COLOR_GRAYTEXT,     COLOR_HIGHLIGHT,  COLOR_HIGHLIGHTTEXT, COLOR_HOTLIGHT,
+                                  COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
 constexpr int kThemeSize = static_cast<int>(std::size(kThemeElements));
 constexpr COLORREF kDarkColours[] = {RGB(0x3D, 0x3D, 0x3D), RGB(0xFF, 0xFF, 0xFF), RGB(0x42, 0x42, 0x45),
                                      RGB(0xFF, 0xFF, 0xFF), RGB(0x80, 0x80, 0x80), RGB(0x12, 0x60, 0x8A),
                                      RGB(0xF9, 0xF9, 0xF9), RGB(0x09, 0x86, 0xD3), RGB(0x97, 0x97, 0x97),
                                      RGB(0x30, 0x2F, 0x2E)};
-constexpr COLORREF kHighContrastBlack[] = {RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF), RGB(0x00, 0x00, 0x00),
-                                           RGB(0xFF, 0xFF, 0xFF), RGB(0x3F, 0xF2, 0x3F), RGB(0x1A, 0xEB, 0xFF),
-                                           RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0x00), RGB(0xFF, 0xFF, 0xFF),
-                                           RGB(0xFF, 0xFF, 0xFF)};
+constexpr COLORREF kHighContrastBlack[] = {
+    RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF), RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF),
+    RGB(0x3F, 0xF2, 0x3F), RGB(0x1A, 0xEB, 0xFF), RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0x00),
+    RGB(0xFF, 0xFF, 0xFF), RGB(0xFF, 0xFF, 0xFF)};
 static_assert(std::size(kDarkColours) == std::size(kThemeElements));
 static_assert(std::size(kHighContrastBlack) == std::size(kThemeElements));
 
@@ -169,7 +169,8 @@ SystemParametersInfoCall gSystemParametersInfo = nullptr;
 bool gHighContrastOn = false;
 
 BOOL WINAPI HighContrastAnswer(UINT action, UINT number, PVOID data, UINT update) {
-  if (action == SPI_GETHIGHCONTRAST && data && static_cast<HIGHCONTRASTW*>(data)->cbSize == sizeof(HIGHCONTRASTW)) {
+  if (action == SPI_GETHIGHCONTRAST && data &&
+      static_cast<HIGHCONTRASTW*>(data)->cbSize == sizeof(HIGHCONTRASTW)) {
     auto* answer = static_cast<HIGHCONTRASTW*>(data);
     answer->dwFlags = HCF_AVAILABLE | (gHighContrastOn ? HCF_HIGHCONTRASTON : 0);
     answer->lpszDefaultScheme = nullptr;
@@ -181,10 +182,11 @@ BOOL WINAPI HighContrastAnswer(UINT action, UINT number, PVOID data, UINT update
 // Points this program's import of a function at another; returns the one it had.
 void* ReplaceImport(const char* dll, const char* function, void* replacement) {
   auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const auto* nt =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
   const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); library->Name;
-       ++library) {
+  for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+       library->Name; ++library) {
     if (_stricmp(reinterpret_cast<const char*>(base + library->Name), dll) != 0) continue;
     auto* name = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
     auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
@@ -378,7 +380,8 @@ Picture Win32WindowDriver::Grab(const char* name) const {
   const auto* pixels = static_cast<const DWORD*>(bits);
   for (int i = 0; bits && i < picture.width * picture.height; ++i) {
     const DWORD rgb = pixels[i];  // 0x00RRGGBB
-    picture.pixels.push_back(static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)));
+    picture.pixels.push_back(
+        static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)));
   }
   SelectObject(memory, previous);
   DeleteObject(bitmap);
