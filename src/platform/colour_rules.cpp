@@ -17,6 +17,27 @@ double RelativeLuminance(TColor colour) {
   return 0.2126 * Linear(colour, 0) + 0.7152 * Linear(colour, 8) + 0.0722 * Linear(colour, 16);
 }
 
+bool Reads(TColor text, TColor background) { return ContrastRatio(text, background) >= kReadableContrast; }
+
+// Black or white, whichever contrasts more with the background: at least
+// the square root of 21, about 4.58, so always readable.
+TColor ReadableExtreme(TColor background) {
+  return ContrastRatio(background, kBlack) >= ContrastRatio(background, clWhite) ? kBlack : clWhite;
+}
+
+// The colour share/255 of the way from one colour to another, channel by
+// channel, rounded.
+constexpr int kShares = 255;
+TColor Mix(TColor from, TColor to, int share) {
+  TColor mixed = 0;
+  for (const int shift : {0, 8, 16}) {
+    const int a = (from >> shift) & 0xFF;
+    const int b = (to >> shift) & 0xFF;
+    mixed |= (a + ((b - a) * share + (b > a ? kShares / 2 : -kShares / 2)) / kShares) << shift;
+  }
+  return mixed;
+}
+
 }  // namespace
 
 double ContrastRatio(TColor a, TColor b) {
@@ -31,9 +52,24 @@ PaintColours ColoursToPaint(const ColourFacts& facts) {
             IsDesktopColour(facts.text) ? facts.text : clWindowText};
   if (IsDesktopColour(facts.background) || !IsDesktopColour(facts.text))
     return {facts.background, facts.text};
-  const TColor readable =
-      ContrastRatio(facts.background, kBlack) >= ContrastRatio(facts.background, clWhite) ? kBlack : clWhite;
-  return {facts.background, readable};
+  return {facts.background, ReadableExtreme(facts.background)};
+}
+
+// Every channel moves one way as the share grows, and so does the text's
+// luminance. A colour that does not read lies between the two luminances
+// that read on the background, and moving toward the extreme that reads
+// crosses only the one on that side: once a share reads, every larger one
+// does, and the least is found by halving.
+TColor ReadableDisabledText(TColor disabledText, TColor background) {
+  if (Reads(disabledText, background)) return disabledText;
+  const TColor extreme = ReadableExtreme(background);
+  int low = 0;         // does not read
+  int high = kShares;  // reads
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (Reads(Mix(disabledText, extreme, middle), background) ? high : low) = middle;
+  }
+  return Mix(disabledText, extreme, high);
 }
 
 }  // namespace platform

@@ -9,7 +9,10 @@
 // background under the theme's text colour reads only where the theme
 // happens to be light, so text over a fixed background is drawn in black or
 // white, whichever reads on it; and where the system asks programs to keep
-// to its own colours (Windows' high contrast), every control does.
+// to its own colours (Windows' high contrast), every control does. A
+// disabled edit box may still say something the user must read (a count
+// box shows "Error" so), so its text, in the theme's colour for disabled
+// text, is darkened or lightened as far as it takes to read on the box.
 // The backends give the facts and paint the answer.
 namespace platform {
 
@@ -47,5 +50,12 @@ struct PaintColours {
 // or white, whichever contrasts more with it; text the window fixed itself
 // stays as it is.
 PaintColours ColoursToPaint(const ColourFacts& facts);
+
+// The colour a disabled edit box's text is drawn in over the box's
+// background, both fixed colours (as the backend resolved them): the
+// theme's disabled-text colour where it reads on the background; else that
+// colour mixed with black or white, whichever reads on the background, in
+// the least share that makes it read, so that it still looks disabled.
+TColor ReadableDisabledText(TColor disabledText, TColor background);
 
 }  // namespace platform
