@@ -3,9 +3,10 @@
 // box's text and its background, as the screen shows them, the contrast is
 // at least 4.5:1 (WCAG 2's least for text). A theme changed while the window
 // is open is followed at once, and changing back gives the window's pixels
-// as they were. In the error state the boxes are disabled, and their text is
-// the desktop's own colour for disabled text, as every disabled box's (WCAG
-// asks no contrast of an inactive control).
+// as they were. In the error state the boxes are disabled, and "Error" is
+// all they tell the user: their text is the desktop's colour for disabled
+// text where that reads on the box, else that colour darkened or lightened
+// until it does (colour_rules.hpp).
 //
 // With VANTRELO_MEASURE_DIR set, each box's figures are printed, and the
 // window's pictures on the default desktop saved there (one PPM file a
@@ -90,9 +91,10 @@ void ExpectCountsRead(WindowDriver& w, const std::string& where) {
                                 Rgb(r.background) + ", " + std::to_string(r.ratio).substr(0, 5) + ":1, " +
                                 std::to_string(r.inkPixels) + " ink pixels";
     if (MeasureDir()) std::printf("contrast %s\n", figures.c_str());
+    // As the desktop has it now, not as it was when the box was disabled.
     if (!w.Enabled(box)) {
-      EXPECT_EQ(Rgb(r.ink), Rgb(w.DisabledTextColour())) << figures;
-      continue;
+      EXPECT_EQ(Rgb(r.ink), Rgb(platform::ReadableDisabledText(w.DisabledTextColour(), r.background)))
+          << figures << ": not the desktop's disabled text, made to read";
     }
     EXPECT_GE(r.inkPixels, kLeastInk) << figures;
     EXPECT_GE(r.ratio, platform::kReadableContrast) << figures;

@@ -11,7 +11,9 @@ namespace platform::qt {
 // widget stands on anyway (clWindow under an edit box's text, clBtnFace
 // elsewhere, clWindowText for text) is left to the application's palette,
 // so that the widget follows a theme changed while it is shown; any other
-// colour is set on the widget.
+// colour is set on the widget. An edit box's disabled text is the theme's,
+// made to read on the box (ReadableDisabledText), and made again whenever
+// the application's palette changes.
 void PaintColours(QWidget& widget, TColor background, TColor text);
 
 // The desktop colour the widget stands on when it chooses none: clWindow
