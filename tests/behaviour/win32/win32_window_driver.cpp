@@ -353,32 +353,27 @@ void Win32WindowDriver::UseTheme(Theme theme) {
   Pump();
 }
 
-Picture Win32WindowDriver::Grab(const char* name) const {
-  const ::HWND control = Control(name);
-  RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Pump();
-  RECT r;
-  GetClientRect(control, &r);
-  MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
-  if (control != Window()) GetWindowRect(control, &r);  // the frame too
-  Picture picture{r.right - r.left, r.bottom - r.top, {}};
+namespace {
+
+// The pixels of a device context's rectangle, in the layer's colours.
+Picture ReadPixels(HDC source, int left, int top, int width, int height) {
+  Picture picture{width, height, {}};
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = picture.width;
-  format.bmiHeader.biHeight = -picture.height;  // top row first
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top row first
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
+  const HDC memory = CreateCompatibleDC(source);
   void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HBITMAP bitmap = CreateDIBSection(source, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HGDIOBJ previous = SelectObject(memory, bitmap);
-  if (!bits || !BitBlt(memory, 0, 0, picture.width, picture.height, screen, r.left, r.top, SRCCOPY))
-    ADD_FAILURE() << "the screen could not be read";
+  if (!bits || !BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY))
+    ADD_FAILURE() << "the pixels could not be read";
   GdiFlush();
   const auto* pixels = static_cast<const DWORD*>(bits);
-  for (int i = 0; bits && i < picture.width * picture.height; ++i) {
+  for (int i = 0; bits && i < width * height; ++i) {
     const DWORD rgb = pixels[i];  // 0x00RRGGBB
     picture.pixels.push_back(
         static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)));
@@ -386,8 +381,37 @@ Picture Win32WindowDriver::Grab(const char* name) const {
   SelectObject(memory, previous);
   DeleteObject(bitmap);
   DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   return picture;
+}
+
+}  // namespace
+
+// The window draws into a surface of its own, which reaches the screen a
+// moment later (under wine, when its message loop next flushes it): the
+// screen is read once it shows what the window drew.
+Picture Win32WindowDriver::Grab(const char* name) const {
+  const ::HWND control = Control(name);
+  RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump();
+  RECT r;
+  GetClientRect(control, &r);
+  MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  const bool frameToo = control != Window();
+  if (frameToo) GetWindowRect(control, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const HDC own = frameToo ? GetWindowDC(control) : GetDC(control);
+  const Picture drawn = ReadPixels(own, 0, 0, width, height);
+  ReleaseDC(control, own);
+  const HDC screen = GetDC(nullptr);
+  Picture shown = ReadPixels(screen, r.left, r.top, width, height);
+  for (int tries = 0; tries < 300 && !(shown == drawn); ++tries) {
+    Pump();
+    Sleep(10);
+    shown = ReadPixels(screen, r.left, r.top, width, height);
+  }
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(shown == drawn) << "the screen does not show what " << name << " drew";
+  return shown;
 }
 
 ::HWND Win32WindowDriver::Control(const char* name) const {
