@@ -10,6 +10,7 @@
 // Texts are UTF-8. Every message box the window shows must be expected by
 // AnswerNextMessageBox.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,21 @@ struct Bounds {
 };
 
 enum class BoxIcon { kNone, kQuestion, kStop, kOther };
+
+// The desktop's colours as a person may set them. kDefault is the desktop a
+// driver starts on; each driver says what its dark and high-contrast themes
+// are in its own system's terms.
+enum class Theme { kDefault, kDark, kHighContrast };
+
+// What the screen shows of a control, row by row, each pixel a fixed
+// blue-green-red colour.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<TColor> pixels;
+  TColor At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  bool operator==(const Picture&) const = default;
+};
 
 // What a message box showed when it opened.
 struct MessageBoxSeen {
@@ -75,6 +91,8 @@ class WindowDriver {
   virtual Bounds Place(const char* name) const = 0;
   // The edit colour the desktop gives boxes that do not choose their own.
   virtual TColor DesktopEditColour() const = 0;
+  // The colour the desktop draws a disabled box's text in.
+  virtual TColor DisabledTextColour() const = 0;
   virtual bool Checked() const = 0;  // the check box
   virtual bool OnTop() const = 0;    // the window stays above others
   // Whether the window is the active one, once a box that was over it has gone.
@@ -84,6 +102,13 @@ class WindowDriver {
   // Whether the user's input method may compose in the focused control, as
   // the input method finds out when the focus comes.
   virtual bool FocusTakesInputMethod() const = 0;
+  // The control's pixels on the screen, once everything pending is drawn
+  // ("Form1": the window's client area).
+  virtual Picture Grab(const char* name) const = 0;
+
+  // Sets the desktop's colours while the window is open, as a person
+  // switching themes does; the driver puts the desktop back when it ends.
+  virtual void UseTheme(Theme theme) = 0;
 
   // Input through the keyboard and the mouse, as a person gives it. A key
   // goes to whatever is active: the window, or a message box over it.
@@ -113,7 +138,8 @@ class WindowDriver {
   virtual void CloseOpenMessageBox() = 0;
 };
 
-// The window of the backend this test program is built for.
-std::unique_ptr<WindowDriver> OpenWindow();
+// The window of the backend this test program is built for, opened on a
+// desktop in the theme.
+std::unique_ptr<WindowDriver> OpenWindow(Theme theme = Theme::kDefault);
 
 }  // namespace behaviour

@@ -1,8 +1,8 @@
 // What only the Windows program's window shows, driven by real input
 // (SendInput through the message loop) and read back from the system's
 // controls: their classes and styles, the text each needs in its system
-// font, the Japanese code page's lengths, an input method's characters, the
-// icon and the question's buttons. The window's behaviour is the shared
+// font, the Japanese code page's lengths, an input method's characters, a
+// disabled box's text, the icon and the question's buttons. The window's behaviour is the shared
 // tests' (tests/behaviour), which this program runs too.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ namespace {
 
 using behaviour::ExtentInFont;
 using behaviour::Win32WindowDriver;
+using platform::TColor;
 
 class Win32Window : public ::testing::Test {
  protected:
@@ -266,6 +267,79 @@ TEST_F(Win32Window, OnTopLeavesTheWindowInPlace) {
   RECT after;
   GetWindowRect(w.Window(), &after);
   EXPECT_TRUE(EqualRect(&before, &after)) << "the window neither moves nor changes size";
+}
+
+// --- high contrast -------------------------------------------------------------------
+
+// The colour most of a box's inside shows, its frame left out.
+TColor MostOf(const behaviour::Picture& box) {
+  constexpr int kFrame = 4;
+  std::map<TColor, int> counts;
+  for (int y = kFrame; y < box.height - kFrame; ++y)
+    for (int x = kFrame; x < box.width - kFrame; ++x) ++counts[box.At(x, y)];
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// With high contrast on, the system asks programs for its own colours only:
+// the count boxes give up the editing yellow and the white for the system's
+// window colour, in whatever state high contrast finds them or they are put
+// in, and the editing label still says the mode.
+TEST_F(Win32Window, HighContrastKeepsTheSystemsColours) {
+  w.Click("Button8");
+  w.UseTheme(behaviour::Theme::kHighContrast);
+  const auto systemWindow = static_cast<TColor>(GetSysColor(COLOR_WINDOW));
+  EXPECT_TRUE(w.Shown("Label1"));
+  for (const char* box : {"Edit1", "Edit2"})
+    EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "editing " << box;
+  w.Click("Button5");
+  for (const char* box : {"Edit1", "Edit2"})
+    EXPECT_EQ(MostOf(w.Grab(box)), systemWindow) << "applied " << box;
+  w.UseTheme(behaviour::Theme::kDefault);
+  for (const char* box : {"Edit1", "Edit2"})
+    EXPECT_EQ(MostOf(w.Grab(box)), 0xFFFFFF) << "high contrast off " << box;
+}
+
+// --- a disabled box's text ----------------------------------------------------------
+
+// The system's colour for disabled text, for as long as it lives.
+class DisabledTextColourSetting {
+ public:
+  explicit DisabledTextColourSetting(COLORREF colour) : previous_(GetSysColor(COLOR_GRAYTEXT)) {
+    Set(colour);
+  }
+  ~DisabledTextColourSetting() { Set(previous_); }
+  DisabledTextColourSetting(const DisabledTextColourSetting&) = delete;
+  DisabledTextColourSetting& operator=(const DisabledTextColourSetting&) = delete;
+  static void Set(COLORREF colour) {
+    const int element = COLOR_GRAYTEXT;
+    SetSysColors(1, &element, &colour);
+  }
+
+ private:
+  COLORREF previous_;
+};
+
+// The system draws a disabled box's text in its own grey, which the window
+// draws instead, made to read, where it does not read on the box. The box
+// the window draws is the one the system draws in the colour the window
+// chose: a grey that does not read on the boxes' white and one that just
+// does, which the first is made into, give the same pixels.
+TEST_F(Win32Window, DisabledBoxIsDrawnAsTheSystemDrawsIt) {
+  ApplyCounts("4294967295", "1");
+  w.Click("Button1");
+  ASSERT_FALSE(w.Enabled("Edit1"));
+  constexpr COLORREF kPale = RGB(0xA6, 0xA6, 0xA6);          // 2.43:1 on white
+  constexpr COLORREF kMadeReadable = RGB(0x76, 0x76, 0x76);  // 4.54:1
+  DisabledTextColourSetting grey(kMadeReadable);
+  for (const char* box : {"Edit1", "Edit2"}) {
+    const behaviour::Picture bySystem = w.Grab(box);
+    DisabledTextColourSetting::Set(kPale);
+    const behaviour::Picture byWindow = w.Grab(box);
+    DisabledTextColourSetting::Set(kMadeReadable);
+    EXPECT_TRUE(byWindow == bySystem) << box << " '" << w.Text(box) << "'";
+  }
 }
 
 // --- the icon ----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "platform/application.hpp"
+#include "platform/colour_rules.hpp"
 #include "platform/form.hpp"
 #include "platform/qt/colors.hpp"
 #include "platform/qt/edit_widget.hpp"
@@ -101,12 +102,18 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::ApplyFont() {
   QFont font = qt::ResolveFont(*Font, FontUse::Caption);
   Widget(this)->setFont(font);
-  QPalette palette = Widget(this)->palette();
-  palette.setColor(QPalette::WindowText, qt::ToQColor(Font->Color));
-  Widget(this)->setPalette(palette);
+  ApplyColor();
 }
 
-void TControl::ApplyColor() { qt::PaintBackground(*Widget(this), color_); }
+// Qt 6.4 tells a program of no high-contrast setting: the window keeps its
+// own colours, in text that reads on them.
+void TControl::ApplyColor() {
+  const PaintColours colours = ColoursToPaint({.background = color_,
+                                               .text = Font->Color,
+                                               .desktopBackground = qt::DesktopBackgroundOf(*Widget(this)),
+                                               .systemColoursOnly = false});
+  qt::PaintColours(*Widget(this), colours.background, colours.text);
+}
 
 // --- TEdit -----------------------------------------------------------------
 
@@ -137,6 +144,7 @@ void TEdit::SetStyle(LONG style) {
 void TEdit::ApplyFont() {
   Widget(this)->setFont(qt::ResolveFont(*Font, FontUse::EditBox));
   Widget(this)->resize(Widget(this)->width(), EditBoxHeight(Font->PixelHeight()));
+  ApplyColor();
 }
 
 // --- TButton, TLabel, TCheckBox -------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/form.hpp"
 #include "platform/win32/accessibility.hpp"
 #include "platform/win32/bindings.hpp"
+#include "platform/win32/disabled_edit.hpp"
 #include "platform/win32/dpi.hpp"
 #include "platform/win32/failure.hpp"
 #include "platform/win32/fonts.hpp"
@@ -14,8 +15,9 @@
 #include "platform/win32/typed_character.hpp"
 
 // The controls are the system's own EDIT, BUTTON and STATIC windows. Each is
-// subclassed so that keys take the classic form's path (keyboard.hpp) and
-// every character typed into an edit box passes its OnKeyPress first.
+// subclassed so that keys take the classic form's path (keyboard.hpp),
+// every character typed into an edit box passes its OnKeyPress first, and a
+// disabled edit box's text reads on it (disabled_edit.hpp).
 namespace platform {
 
 using win32::Binding;
@@ -56,6 +58,10 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_SETFOCUS:
       if (binding->form) RecordOf(binding->form).lastFocus = binding->control;
+      break;
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+      if (edit && win32::PaintDisabledEdit(window, *edit, reinterpret_cast<HDC>(wParam))) return 0;
       break;
     case WM_GETOBJECT: win32::AnswerObjectRequest(window, lParam); break;
     case WM_NCDESTROY:

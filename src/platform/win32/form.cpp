@@ -3,6 +3,7 @@
 #include "platform/application.hpp"
 #include "platform/win32/accessibility.hpp"
 #include "platform/win32/bindings.hpp"
+#include "platform/win32/colours.hpp"
 #include "platform/win32/dpi.hpp"
 #include "platform/win32/failure.hpp"
 #include "platform/win32/fonts.hpp"
@@ -56,9 +57,10 @@ constexpr DWORD kFrameStyles = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAX
 LRESULT PaintControl(HDC dc, HWND control) {
   Binding* binding = BindingOf(control);
   if (!binding) return 0;
-  SetTextColor(dc, win32::ColorRefOf(binding->control->Font->Color));
-  SetBkColor(dc, win32::ColorRefOf(binding->control->Color));
-  return reinterpret_cast<LRESULT>(win32::BrushOf(binding->control->Color));
+  const PaintColours colours = win32::ColoursOf(*binding->control);
+  SetTextColor(dc, win32::ColorRefOf(colours.text));
+  SetBkColor(dc, win32::ColorRefOf(colours.background));
+  return reinterpret_cast<LRESULT>(win32::BrushOf(colours.background));
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -82,9 +84,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       // cannot be filled is left as it is.
       RECT client;
       GetClientRect(window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, win32::BrushOf(form.Color));
+      FillRect(reinterpret_cast<HDC>(wParam), &client, win32::BrushOf(win32::ColoursOf(form).background));
       return 1;
     }
+    // The user changed the theme, the colours or high contrast.
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE: win32::FollowSystemColours(window); break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (win32::RouteKeyDown(form, nullptr, static_cast<WORD>(wParam))) {

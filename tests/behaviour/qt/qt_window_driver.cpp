@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -88,27 +92,96 @@ MessageBoxSeen Converted(const MessageBoxAnswerer::Seen& qt, QMessageBox& box) {
 
 }  // namespace
 
-std::unique_ptr<WindowDriver> OpenWindow() { return std::make_unique<QtWindowDriver>(); }
+std::unique_ptr<WindowDriver> OpenWindow(Theme theme) { return std::make_unique<QtWindowDriver>(theme); }
 
 QColor DesktopEditColour() { return QColor(0xF2, 0xF5, 0xFA); }
 
 namespace {
 
 // Before the window is made, so that its boxes start in it.
-void UseDesktopPalette() {
+QPalette DesktopPalette() {
   QPalette palette = QApplication::palette();
-  if (palette.color(QPalette::Base) == DesktopEditColour()) return;
   palette.setColor(QPalette::Base, DesktopEditColour());
-  QApplication::setPalette(palette);
+  return palette;
+}
+
+// A palette from a colour scheme's lists, role by role in QPalette's order
+// (WindowText to PlaceholderText), one list for each group, as qt6ct keeps them.
+using SchemeList = std::array<QRgb, 21>;
+
+QPalette SchemePalette(const SchemeList& active, const SchemeList& inactive, const SchemeList& disabled) {
+  QPalette palette;
+  for (const auto& [group, colours] :
+       {std::pair{QPalette::Active, &active}, std::pair{QPalette::Inactive, &inactive},
+        std::pair{QPalette::Disabled, &disabled}})
+    for (int role = 0; role < static_cast<int>(colours->size()); ++role)
+      palette.setColor(group, static_cast<QPalette::ColorRole>(role),
+                       QColor::fromRgba((*colours)[static_cast<std::size_t>(role)]));
+  return palette;
+}
+
+// qt6ct's "darker" (usr/share/qt6ct/colors/darker.conf).
+QPalette DarkerPalette() {
+  constexpr SchemeList kActive = {0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947,
+                                  0xffffffff, 0xffffffff, 0xffffffff, 0xff3d3d3d, 0xff222020, 0xffe7e4e0,
+                                  0xff12608a, 0xfff9f9f9, 0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff,
+                                  0xff3f3f36, 0xffffffff, 0x80ffffff};
+  constexpr SchemeList kDisabled = {0xff808080, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947,
+                                    0xff808080, 0xffffffff, 0xff808080, 0xff3d3d3d, 0xff222020, 0xffe7e4e0,
+                                    0xff12608a, 0xff808080, 0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff,
+                                    0xff3f3f36, 0xffffffff, 0x80ffffff};
+  return SchemePalette(kActive, kActive, kDisabled);
+}
+
+// Windows' High Contrast Black: white text on black, cyan selection, green
+// disabled text, yellow links.
+QPalette HighContrastBlackPalette() {
+  constexpr QRgb kWhite = 0xffffffff, kBlack = 0xff000000, kGreen = 0xff3ff23f;
+  constexpr SchemeList kActive = {kWhite,     kBlack,     kWhite, kBlack, kWhite, kWhite,     kWhite,
+                                  kWhite,     kWhite,     kBlack, kBlack, kBlack, 0xff1aebff, kBlack,
+                                  0xffffff00, 0xffffff00, kBlack, kBlack, kBlack, kWhite,     0x80ffffff};
+  SchemeList disabled = kActive;
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    disabled[static_cast<std::size_t>(role)] = kGreen;
+  return SchemePalette(kActive, kActive, disabled);
 }
 
 }  // namespace
 
-QtWindowDriver::QtWindowDriver() : window_((UseDesktopPalette(), std::make_unique<ShownWindow>())) {}
+QtWindowDriver::QtWindowDriver(Theme theme)
+    : desktopPalette_(DesktopPalette()), window_((UseTheme(theme), std::make_unique<ShownWindow>())) {}
 
 QtWindowDriver::~QtWindowDriver() {
   window_.reset();
   messageBoxes_.ExpectNoneWaiting();
+  if (QApplication::palette() != desktopPalette_) QApplication::setPalette(desktopPalette_);
+}
+
+void QtWindowDriver::UseTheme(Theme theme) {
+  switch (theme) {
+    case Theme::kDefault:
+      if (QApplication::palette() != desktopPalette_) QApplication::setPalette(desktopPalette_);
+      break;
+    case Theme::kDark: QApplication::setPalette(DarkerPalette()); break;
+    case Theme::kHighContrast: QApplication::setPalette(HighContrastBlackPalette()); break;
+  }
+  // The windows hear of it through posted events.
+  QCoreApplication::sendPostedEvents();
+}
+
+// The window draws the control's part of itself, as its backing store holds it.
+Picture QtWindowDriver::Grab(const char* name) const {
+  QCoreApplication::sendPostedEvents();
+  QWidget* widget = Control(name);
+  const QImage image =
+      widget == Window()
+          ? Window()->grab().toImage()
+          : Window()->grab(QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size())).toImage();
+  Picture picture{image.width(), image.height(), {}};
+  picture.pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(ToTColor(image.pixelColor(x, y)));
+  return picture;
 }
 
 QWidget* QtWindowDriver::Control(const char* name) const {
@@ -149,6 +222,10 @@ Bounds QtWindowDriver::Place(const char* name) const {
 
 TColor QtWindowDriver::DesktopEditColour() const {
   return ToTColor(QApplication::palette().color(QPalette::Base));
+}
+
+TColor QtWindowDriver::DisabledTextColour() const {
+  return ToTColor(QApplication::palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 bool QtWindowDriver::Checked() const { return qobject_cast<QCheckBox*>(Control("CheckBox1"))->isChecked(); }

@@ -6,6 +6,7 @@
 // loop, and what a test reads is what the widgets show.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <Qt>
 
@@ -26,7 +27,7 @@ QColor DesktopEditColour();
 
 class QtWindowDriver : public WindowDriver {
  public:
-  QtWindowDriver();
+  explicit QtWindowDriver(Theme theme = Theme::kDefault);
   ~QtWindowDriver() override;
 
   bool Ready() const override { return window_->Ready(); }
@@ -41,11 +42,17 @@ class QtWindowDriver : public WindowDriver {
   int Height(const char* name) const override;
   Bounds Place(const char* name) const override;
   TColor DesktopEditColour() const override;
+  TColor DisabledTextColour() const override;
   bool Checked() const override;
   bool OnTop() const override;
   bool Active() const override;
   std::string FocusName() const override { return window_->FocusName(); }
   bool FocusTakesInputMethod() const override;
+  Picture Grab(const char* name) const override;
+  // The application's palette: the dark one is qt6ct's "darker" colour
+  // scheme, as a Linux desktop with a dark theme gives Qt programs; the
+  // high-contrast one Windows' High Contrast Black colours.
+  void UseTheme(Theme theme) override;
 
   void Key(WORD key, TShiftState modifiers = {}) override;
   void Type(const std::string& text) override { Type(QString::fromUtf8(text)); }
@@ -73,8 +80,10 @@ class QtWindowDriver : public WindowDriver {
   // Where keys go: the message box while one is open, else the window.
   QWindow* KeyTarget() const;
 
-  // Declared first so that it outlives the window: a box the window opens
-  // while closing is still answered.
+  // The desktop's palette as the driver found it, put back at its end.
+  QPalette desktopPalette_;
+  // Declared before the window so that it outlives it: a box the window
+  // opens while closing is still answered.
   MessageBoxAnswerer messageBoxes_;
   std::unique_ptr<ShownWindow> window_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "patience.hpp"
 #include "platform/application.hpp"
@@ -142,9 +143,119 @@ void CALLBACK AnswerWhenShown(::HWND, UINT, UINT_PTR timer, DWORD) {
   ADD_FAILURE() << "the message box has no button \"" << gPending.answer << "\"";
 }
 
+// The system colours a theme sets, and each theme's.
+constexpr int kThemeElements[] = {COLOR_WINDOW,       COLOR_WINDOWTEXT, COLOR_BTNFACE,       COLOR_BTNTEXT,
+                                  COLOR_GRAYTEXT,     COLOR_HIGHLIGHT,  COLOR_HIGHLIGHTTEXT, COLOR_HOTLIGHT,
+                                  COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
+constexpr int kThemeSize = static_cast<int>(std::size(kThemeElements));
+constexpr COLORREF kDarkColours[] = {RGB(0x3D, 0x3D, 0x3D), RGB(0xFF, 0xFF, 0xFF), RGB(0x42, 0x42, 0x45),
+                                     RGB(0xFF, 0xFF, 0xFF), RGB(0x80, 0x80, 0x80), RGB(0x12, 0x60, 0x8A),
+                                     RGB(0xF9, 0xF9, 0xF9), RGB(0x09, 0x86, 0xD3), RGB(0x97, 0x97, 0x97),
+                                     RGB(0x30, 0x2F, 0x2E)};
+constexpr COLORREF kHighContrastBlack[] = {
+    RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF), RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF),
+    RGB(0x3F, 0xF2, 0x3F), RGB(0x1A, 0xEB, 0xFF), RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0x00),
+    RGB(0xFF, 0xFF, 0xFF), RGB(0xFF, 0xFF, 0xFF)};
+static_assert(std::size(kDarkColours) == std::size(kThemeElements));
+static_assert(std::size(kHighContrastBlack) == std::size(kThemeElements));
+
+// Wine keeps no high contrast: SPI_SETHIGHCONTRAST does nothing there and
+// SPI_GETHIGHCONTRAST always says off. Where the system does not keep it,
+// the driver answers for the system: this program's import of
+// SystemParametersInfoW, through which the window asks, is pointed at an
+// answer of the driver's, and the windows are told of the change as the
+// system tells them.
+using SystemParametersInfoCall = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT);
+SystemParametersInfoCall gSystemParametersInfo = nullptr;
+bool gHighContrastOn = false;
+
+BOOL WINAPI HighContrastAnswer(UINT action, UINT number, PVOID data, UINT update) {
+  if (action == SPI_GETHIGHCONTRAST && data &&
+      static_cast<HIGHCONTRASTW*>(data)->cbSize == sizeof(HIGHCONTRASTW)) {
+    auto* answer = static_cast<HIGHCONTRASTW*>(data);
+    answer->dwFlags = HCF_AVAILABLE | (gHighContrastOn ? HCF_HIGHCONTRASTON : 0);
+    answer->lpszDefaultScheme = nullptr;
+    return TRUE;
+  }
+  return gSystemParametersInfo(action, number, data, update);
+}
+
+// Points this program's import of a function at another; returns the one it had.
+void* ReplaceImport(const char* dll, const char* function, void* replacement) {
+  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+  const auto* nt =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+       library->Name; ++library) {
+    if (_stricmp(reinterpret_cast<const char*>(base + library->Name), dll) != 0) continue;
+    auto* name = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+    auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+    for (; name->u1.AddressOfData; ++name, ++slot) {
+      if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) continue;
+      const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0) continue;
+      DWORD protection = 0;
+      VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, PAGE_READWRITE, &protection);
+      void* previous = reinterpret_cast<void*>(slot->u1.Function);
+      slot->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+      VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, protection, &protection);
+      return previous;
+    }
+  }
+  return nullptr;
+}
+
+bool HighContrastOn() {
+  HIGHCONTRASTW setting{};
+  setting.cbSize = sizeof setting;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) &&
+         (setting.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+void SetHighContrast(bool on) {
+  if (HighContrastOn() == on) return;
+  HIGHCONTRASTW setting{};
+  setting.cbSize = sizeof setting;
+  setting.dwFlags = on ? HCF_HIGHCONTRASTON : 0;
+  SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof setting, &setting, SPIF_SENDCHANGE);
+  if (HighContrastOn() == on) return;
+  if (!gSystemParametersInfo)
+    gSystemParametersInfo = reinterpret_cast<SystemParametersInfoCall>(
+        ReplaceImport("user32.dll", "SystemParametersInfoW", reinterpret_cast<void*>(&HighContrastAnswer)));
+  ASSERT_NE(gSystemParametersInfo, nullptr) << "no import of SystemParametersInfoW to answer through";
+  gHighContrastOn = on;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](::HWND window, LPARAM) -> BOOL {
+        SendMessageW(window, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+        return TRUE;
+      },
+      0);
+}
+
 }  // namespace
 
-std::unique_ptr<WindowDriver> OpenWindow() { return std::make_unique<Win32WindowDriver>(); }
+std::unique_ptr<WindowDriver> OpenWindow(Theme theme) { return std::make_unique<Win32WindowDriver>(theme); }
+
+DesktopTheme::DesktopTheme() {
+  for (const int element : kThemeElements) before_.push_back(GetSysColor(element));
+}
+
+DesktopTheme::~DesktopTheme() {
+  if (changed_) Use(Theme::kDefault);
+}
+
+// The colours first, then high contrast, as a person turning high contrast
+// off and picking colours would: the window must follow each.
+void DesktopTheme::Use(Theme theme) {
+  const COLORREF* colours = theme == Theme::kDark           ? kDarkColours
+                            : theme == Theme::kHighContrast ? kHighContrastBlack
+                                                            : before_.data();
+  SetSysColors(kThemeSize, kThemeElements, colours);
+  SetHighContrast(theme == Theme::kHighContrast);
+  changed_ = theme != Theme::kDefault;
+}
 
 std::string Utf8(const std::wstring& text) { return platform::win32::FromWide(text).Utf8(); }
 std::wstring Wide(const std::string& text) { return platform::win32::Wide(text); }
@@ -221,7 +332,8 @@ bool Win32WindowDriver::PumpUntil(const std::function<bool()>& holds) {
   return true;
 }
 
-Win32WindowDriver::Win32WindowDriver() {
+Win32WindowDriver::Win32WindowDriver(Theme theme) {
+  theme_.Use(theme);
   platform::Application->CreateForm(Form1);
   Form1->Show();
   SetClipboard(L"");  // every window starts on an empty clipboard
@@ -247,6 +359,72 @@ Win32WindowDriver::~Win32WindowDriver() {
 }
 
 ::HWND Win32WindowDriver::Window() const { return WindowOf(Form1); }
+
+void Win32WindowDriver::UseTheme(Theme theme) {
+  theme_.Use(theme);
+  Pump();
+}
+
+namespace {
+
+// The pixels of a device context's rectangle, in the layer's colours.
+Picture ReadPixels(HDC source, int left, int top, int width, int height) {
+  Picture picture{width, height, {}};
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  const HDC memory = CreateCompatibleDC(source);
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(source, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  if (!bits || !BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY))
+    ADD_FAILURE() << "the pixels could not be read";
+  GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  for (int i = 0; bits && i < width * height; ++i) {
+    const DWORD rgb = pixels[i];  // 0x00RRGGBB
+    picture.pixels.push_back(
+        static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)));
+  }
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return picture;
+}
+
+}  // namespace
+
+// The window draws into a surface of its own, which reaches the screen a
+// moment later (under wine, when its message loop next flushes it): the
+// screen is read once it shows what the window drew.
+Picture Win32WindowDriver::Grab(const char* name) const {
+  const ::HWND control = Control(name);
+  RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump();
+  RECT r;
+  GetClientRect(control, &r);
+  MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  const bool frameToo = control != Window();
+  if (frameToo) GetWindowRect(control, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const HDC own = frameToo ? GetWindowDC(control) : GetDC(control);
+  const Picture drawn = ReadPixels(own, 0, 0, width, height);
+  ReleaseDC(control, own);
+  const HDC screen = GetDC(nullptr);
+  Picture shown = ReadPixels(screen, r.left, r.top, width, height);
+  for (int tries = 0; tries < 300 && !(shown == drawn); ++tries) {
+    Pump();
+    Sleep(10);
+    shown = ReadPixels(screen, r.left, r.top, width, height);
+  }
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(shown == drawn) << "the screen does not show what " << name << " drew";
+  return shown;
+}
 
 ::HWND Win32WindowDriver::Control(const char* name) const {
   if (std::strcmp(name, "Form1") == 0) return Window();

@@ -35,10 +35,29 @@ class DesktopEditColourSetting {
   COLORREF previous_;
 };
 
+// The system's colours and its high contrast, as a person sets them in the
+// system's settings, for as long as it lives; then as they were.
+class DesktopTheme {
+ public:
+  DesktopTheme();
+  ~DesktopTheme();
+  DesktopTheme(const DesktopTheme&) = delete;
+  DesktopTheme& operator=(const DesktopTheme&) = delete;
+
+  // kDark: dark system colours, high contrast off (the colours of qt6ct's
+  // "darker", as the Qt driver's); kHighContrast: High Contrast Black.
+  void Use(Theme theme);
+
+ private:
+  std::vector<COLORREF> before_;
+  bool changed_ = false;
+};
+
 class Win32WindowDriver : public WindowDriver {
  public:
-  // Creates Form1 as the program does, shows it and waits until it is active.
-  Win32WindowDriver();
+  // Creates Form1 as the program does on a desktop in the theme, shows it
+  // and waits until it is active.
+  explicit Win32WindowDriver(Theme theme = Theme::kDefault);
   ~Win32WindowDriver() override;
 
   bool Ready() const override { return ready_; }
@@ -53,11 +72,15 @@ class Win32WindowDriver : public WindowDriver {
   int Height(const char* name) const override;
   Bounds Place(const char* name) const override;
   TColor DesktopEditColour() const override;
+  TColor DisabledTextColour() const override { return static_cast<TColor>(GetSysColor(COLOR_GRAYTEXT)); }
   bool Checked() const override;
   bool OnTop() const override;
   bool Active() const override;
   std::string FocusName() const override;
   bool FocusTakesInputMethod() const override;
+  // From the screen itself.
+  Picture Grab(const char* name) const override;
+  void UseTheme(Theme theme) override;
 
   // A modifier in the set is held with the key: Ctrl, Shift, Alt (VK_MENU).
   void Key(WORD key, TShiftState modifiers = {}) override;
@@ -98,8 +121,10 @@ class Win32WindowDriver : public WindowDriver {
  private:
   void MouseAt(::HWND control, DWORD down, DWORD up, int clicks);
 
-  // Set before the window is made (the members come before the constructor's body).
+  // Set before the window is made (the members come before the constructor's
+  // body), in this order, and put back in the other.
   DesktopEditColourSetting desktopEditColour_;
+  DesktopTheme theme_;
   bool ready_ = false;
 };
 
