@@ -25,7 +25,12 @@ void ChooseFromContextMenu(QLineEdit* box, const char* actionName) {
     return a->objectName() == QLatin1String(actionName);
   });
   ASSERT_NE(action, actions.end()) << actionName;
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*action).center());
+  // The pointer goes to the item before it clicks, as a hand does: from
+  // Qt 6.8 on, a menu closes without choosing when pressed where the pointer
+  // has not moved since the menu opened (the click that opened it).
+  const QPoint item = menu->actionGeometry(*action).center();
+  QTest::mouseMove(menu, item);
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
 }
 
 }  // namespace
