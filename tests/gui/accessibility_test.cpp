@@ -8,8 +8,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QApplication>
 
+#include "announcement_recorder.hpp"
 #include "table_rows.hpp"
 #include "window_fixture.hpp"
 
@@ -217,23 +217,6 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ReadWhole, ::testing::ValuesIn(kReads), RowName(
 
 // --- What is announced -------------------------------------------------
 
-// Every notification that appears on the window, by its text: a screen
-// reader hears one when it is shown. (Qt 6.8 and later announce by an event
-// instead, which the offscreen platform does not pass on.)
-class AnnouncementRecorder : public QObject {
- public:
-  std::vector<std::string> announced;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show) return false;
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
-    if (shown && shown->role() == QAccessible::Notification)
-      announced.push_back(shown->text(QAccessible::Name).toStdString());
-    return false;
-  }
-};
-
 struct AnnounceCase {
   const char* name;
   std::function<void(WindowTest&)> input;
@@ -304,22 +287,12 @@ const AnnounceCase kAnnouncements[] = {
      {"値の編集中", "値の編集中 終了、成功数 4294967295、成功率 100.0%", "成功数 Error"}},
 };
 
-class Announced : public Accessibility, public ::testing::WithParamInterface<AnnounceCase> {
- protected:
-  void SetUp() override {
-    Accessibility::SetUp();
-    qApp->installEventFilter(&recorder_);
-  }
-  void TearDown() override {
-    qApp->removeEventFilter(&recorder_);
-    Accessibility::TearDown();
-  }
-  AnnouncementRecorder recorder_;
-};
+class Announced : public Accessibility, public ::testing::WithParamInterface<AnnounceCase> {};
 
 TEST_P(Announced, OnceInTheWindowsWords) {
+  const AnnouncementRecorder recorder;
   GetParam().input(*this);
-  EXPECT_EQ(recorder_.announced, GetParam().announced);
+  EXPECT_EQ(recorder.Announced(), GetParam().announced);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Announced, ::testing::ValuesIn(kAnnouncements), RowName());
