@@ -2,7 +2,8 @@
 // and a role, the three boxes are named in Japanese for what they hold, the
 // buttons, the label and the check box by their captions; what the boxes
 // show, and which controls are disabled, hidden or ticked, reaches it too.
-// A box's text reads whole; every change a handler makes is announced once.
+// A box's text reads whole; every change a handler makes is announced once;
+// a question box reads its question.
 #include <functional>
 #include <vector>
 
@@ -296,5 +297,38 @@ TEST_P(Announced, OnceInTheWindowsWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Announced, ::testing::ValuesIn(kAnnouncements), RowName());
+
+// --- What a question box reads as ----------------------------------------
+//
+// An alert named by its caption whose own text is the question, read whole
+// in one run: a reader that passes over a label as short as a Japanese
+// sentence without spaces still speaks it.
+TEST_F(Accessibility, QuestionIsAnAlertWhoseTextIsTheQuestion) {
+  QAccessible::Role role = QAccessible::NoRole;
+  std::string name;
+  std::string text;
+  int runStart = -2;
+  int runEnd = -2;
+  InputToNextMessageBox(
+      [&](QMessageBox& box) {
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+        if (alert) {
+          role = alert->role();
+          name = alert->text(QAccessible::Name).toStdString();
+          if (QAccessibleTextInterface* read = alert->textInterface()) {
+            text = read->text(0, read->characterCount()).toStdString();
+            read->attributes(0, &runStart, &runEnd);
+          }
+        }
+        ClickButtonStartingWith(box, kNo);
+      },
+      kNo, nullptr);
+  Click("Button7");
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_EQ(name, "Vantrelo");
+  EXPECT_EQ(text, "値をリセットしますか？");
+  EXPECT_EQ(runStart, 0);
+  EXPECT_EQ(runEnd, static_cast<int>(QString::fromUtf8("値をリセットしますか？").size()));
+}
 
 }  // namespace
