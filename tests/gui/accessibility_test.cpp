@@ -2,14 +2,15 @@
 // and a role, the three boxes are named in Japanese for what they hold, the
 // buttons, the label and the check box by their captions; what the boxes
 // show, and which controls are disabled, hidden or ticked, reaches it too.
-// A box's text reads whole; every change a handler makes is announced once.
+// A box's text reads whole; every change a handler makes is announced once;
+// a question box reads its question.
 #include <functional>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QApplication>
 
+#include "announcement_recorder.hpp"
 #include "table_rows.hpp"
 #include "window_fixture.hpp"
 
@@ -217,23 +218,6 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ReadWhole, ::testing::ValuesIn(kReads), RowName(
 
 // --- What is announced -------------------------------------------------
 
-// Every notification that appears on the window, by its text: a screen
-// reader hears one when it is shown. (Qt 6.8 and later announce by an event
-// instead, which the offscreen platform does not pass on.)
-class AnnouncementRecorder : public QObject {
- public:
-  std::vector<std::string> announced;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show) return false;
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
-    if (shown && shown->role() == QAccessible::Notification)
-      announced.push_back(shown->text(QAccessible::Name).toStdString());
-    return false;
-  }
-};
-
 struct AnnounceCase {
   const char* name;
   std::function<void(WindowTest&)> input;
@@ -304,24 +288,47 @@ const AnnounceCase kAnnouncements[] = {
      {"値の編集中", "値の編集中 終了、成功数 4294967295、成功率 100.0%", "成功数 Error"}},
 };
 
-class Announced : public Accessibility, public ::testing::WithParamInterface<AnnounceCase> {
- protected:
-  void SetUp() override {
-    Accessibility::SetUp();
-    qApp->installEventFilter(&recorder_);
-  }
-  void TearDown() override {
-    qApp->removeEventFilter(&recorder_);
-    Accessibility::TearDown();
-  }
-  AnnouncementRecorder recorder_;
-};
+class Announced : public Accessibility, public ::testing::WithParamInterface<AnnounceCase> {};
 
 TEST_P(Announced, OnceInTheWindowsWords) {
+  const AnnouncementRecorder recorder;
   GetParam().input(*this);
-  EXPECT_EQ(recorder_.announced, GetParam().announced);
+  EXPECT_EQ(recorder.Announced(), GetParam().announced);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Announced, ::testing::ValuesIn(kAnnouncements), RowName());
+
+// --- What a question box reads as ----------------------------------------
+//
+// An alert named by its caption whose own text is the question, read whole
+// in one run: a reader that passes over a label as short as a Japanese
+// sentence without spaces still speaks it.
+TEST_F(Accessibility, QuestionIsAnAlertWhoseTextIsTheQuestion) {
+  QAccessible::Role role = QAccessible::NoRole;
+  std::string name;
+  std::string text;
+  int runStart = -2;
+  int runEnd = -2;
+  InputToNextMessageBox(
+      [&](QMessageBox& box) {
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+        if (alert) {
+          role = alert->role();
+          name = alert->text(QAccessible::Name).toStdString();
+          if (QAccessibleTextInterface* read = alert->textInterface()) {
+            text = read->text(0, read->characterCount()).toStdString();
+            read->attributes(0, &runStart, &runEnd);
+          }
+        }
+        ClickButtonStartingWith(box, kNo);
+      },
+      kNo, nullptr);
+  Click("Button7");
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_EQ(name, "Vantrelo");
+  EXPECT_EQ(text, "値をリセットしますか？");
+  EXPECT_EQ(runStart, 0);
+  EXPECT_EQ(runEnd, static_cast<int>(QString::fromUtf8("値をリセットしますか？").size()));
+}
 
 }  // namespace

@@ -37,9 +37,10 @@ if(NOT fields MATCHES "Version: ${VERSION}\n")
 endif()
 string(REGEX MATCH "Depends: [^\n]*" depends "${fields}")
 # The program links Qt's widgets, needs a platform plugin to open a window
-# and draws its captions in IPA Gothic.
+# and draws its captions in IPA Gothic. A library may carry Debian 13's
+# "t64" (64-bit time) in its package's name.
 foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-gothic)
-  if(NOT depends MATCHES "(: |, )${needed}( |,|$)")
+  if(NOT depends MATCHES "(: |, )${needed}(t64)?( |,|$)")
     fail("does not depend on ${needed}: ${depends}")
   endif()
 endforeach()

@@ -31,34 +31,56 @@ trap finish EXIT
 . "$(dirname "$0")/../support/polling.sh"
 speech_ready() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
 
-# The line number of the first thing said after line $1 that is $2, with or
-# without the full stop Orca ends a sentence with (a key it echoes ends
-# with a space instead); nothing if none.
+# What Orca said after line $1 of its log, one utterance a line as "LINE<tab>TEXT",
+# without the full stop it ends a sentence with or the space it ends an echoed
+# key with.
+utterances() {
+  awk -v from="$1" 'NR > from {
+    at = index($0, "SPEECH OUTPUT: '"'"'")
+    if (!at) next
+    text = substr($0, at + 16)
+    text = substr(text, 1, index(text, "'"'"'") - 1)
+    sub(/[. ]$/, "", text)
+    print NR "\t" text
+  }' "$log"
+}
+# The line of the first utterance after line $1 that is one of the forms in
+# the file $2; nothing if none.
 said_after() {
-  awk -v from="$1" -v want="SPEECH OUTPUT: '$2" \
-    'NR > from && (index($0, want "'"'"'") || index($0, want ".'"'"'")) { print NR; exit }' "$log"
+  utterances "$1" | awk -F '\t' 'NR == FNR { wanted[$0] = 1; next } ($2 in wanted) { print $1; exit }' "$2" -
 }
 heard=0
-heard() { line=$(said_after "$heard" "$1") && [ -n "$line" ]; }
-# Waits for each text in turn, each said after the one before it.
-expect() {
-  for text in "$@"; do
-    within "Orca did not say '$text'" heard "$text"
-    heard=$line
-  done
+heard() { line=$(said_after "$heard" "$work/forms") && [ -n "$line" ]; }
+# Waits for one of the forms given, said after what was heard before.
+hear() {
+  printf '%s\n' "$@" >"$work/forms"
+  within "Orca did not say $(sed "s/.*/'&'/" "$work/forms" | paste -s -d '|' | sed 's/|/ nor /g')" heard
+  heard=$line
 }
-# Keys, then what Orca must say after them.
+# Keys, after which Orca must say what the next calls of hear and its
+# kin expect.
 press() {
-  keys=$1
-  shift
   heard=$(wc -l <"$log")
   # shellcheck disable=SC2086 # a list of keys
-  xdotool key --delay 50 $keys
-  expect "$@"
+  xdotool key --delay 50 $1
 }
-# Tab, once for each control named, and what Orca says of each.
-walk() {
-  for spoken in "$@"; do press Tab "$spoken"; done
+# What a user must hear of a control: its name, then its role, then its state
+# if it has one. Each release of Orca has its own word for some roles (43 says
+# "push button", 48 "button"); any of them will do.
+control() {
+  name=$1 state=${3:+ $3}
+  case $2 in
+    button) hear "$name push button$state" "$name button$state" ;;
+    *) hear "$name $2$state" ;;
+  esac
+}
+# An announcement, said once in the window's words. Orca 43 says a
+# notification's role before it, Orca 48 says an announcement as it is.
+announced() { hear "$1" "notification $1"; }
+# Tab, then what Orca says of the control it reaches.
+tab_to() {
+  press Tab
+  control "$@"
 }
 
 speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
@@ -77,70 +99,122 @@ terminal=$!
 pids="$terminal $pids"
 orca_started() { orca=$(pgrep -P "$terminal" -x orca) || orca=""; [ -n "$orca" ]; }
 within "Orca did not start" orca_started
-expect "Screen reader on"
+hear "Screen reader on"
+# Orca 48 says so before it listens to applications; a program that starts
+# in between is heard from late, without its first focus. Both releases log
+# the moment they listen.
+listening() { grep -q "SCRIPT MANAGER: Activated" "$log"; }
+within "Orca did not begin to listen to applications" listening
 
 "$program" &
 pids="$! $pids"
 
 # Every control by its name and role, on Tab; a box with its value.
-expect "Vantrelo frame" "成功(S) push button"
-walk "失敗(F) push button" "成功数 text"
-expect "0"
-walk "成功率 text" "リセット push button" "値の編集 push button" "常に最前面に表示 check box not checked" \
-  "失敗数 text"
-expect "0"
-walk "成功(S) push button"
+control Vantrelo frame
+control "成功(S)" button
+tab_to "失敗(F)" button
+tab_to 成功数 text
+hear 0
+tab_to 成功率 text
+tab_to リセット button
+tab_to 値の編集 button
+tab_to 常に最前面に表示 "check box" "not checked"
+tab_to 失敗数 text
+hear 0
+tab_to "成功(S)" button
 
 # Records with the focus on Success: each is told with what it changed.
-press alt+s "notification 成功数 1、成功率 100.0%"
-press alt+s "notification 成功数 2"
-press alt+s "notification 成功数 3"
-press alt+f "notification 失敗数 1、成功率 75.0%"
+press alt+s
+announced "成功数 1、成功率 100.0%"
+press alt+s
+announced "成功数 2"
+press alt+s
+announced "成功数 3"
+press alt+f
+announced "失敗数 1、成功率 75.0%"
 
 # Each box's value is read whole.
-walk "失敗(F) push button" "成功数 text"
-expect "3"
-walk "成功率 text"
-expect "75.0%"
+tab_to "失敗(F)" button
+tab_to 成功数 text
+hear 3
+tab_to 成功率 text
+hear 75.0%
 
 # Undo and redo by key.
-press ctrl+z "notification 失敗数 0、成功率 100.0%"
-press ctrl+y "notification 失敗数 1、成功率 75.0%"
+press ctrl+z
+announced "失敗数 0、成功率 100.0%"
+press ctrl+y
+announced "失敗数 1、成功率 75.0%"
 
 # The editing mode, typed values and Apply. The focus rests on the window
 # while editing begins; Tab then starts at the failure box.
-walk "元に戻す push button" "リセット push button" "値の編集 push button"
-press space "notification 値の編集中"
-walk "失敗数 text"
-expect "1"
-press "BackSpace 3" "backspace " "3 "
-walk "成功(S) push button" "失敗(F) push button" "成功数 text"
-expect "3"
-press "BackSpace 1 2" "backspace " "1 " "2 "
-walk "成功率 text" "適用 push button"
-press space "notification 値の編集中 終了、成功数 12、失敗数 3、成功率 80.0%"
-walk "失敗数 text" "成功(S) push button" "失敗(F) push button" "成功数 text"
-expect "12"
+tab_to 元に戻す button
+tab_to リセット button
+tab_to 値の編集 button
+press space
+announced 値の編集中
+tab_to 失敗数 text
+hear 1
+press "BackSpace 3"
+hear backspace
+hear 3
+tab_to "成功(S)" button
+tab_to "失敗(F)" button
+tab_to 成功数 text
+hear 3
+press "BackSpace 1 2"
+hear backspace
+hear 1
+hear 2
+tab_to 成功率 text
+tab_to 適用 button
+press space
+announced "値の編集中 終了、成功数 12、失敗数 3、成功率 80.0%"
+tab_to 失敗数 text
+tab_to "成功(S)" button
+tab_to "失敗(F)" button
+tab_to 成功数 text
+hear 12
 
 # Editing left by Cancel.
-walk "成功率 text" "リセット push button" "値の編集 push button"
-press space "notification 値の編集中"
-walk "失敗数 text" "成功(S) push button" "失敗(F) push button" "成功数 text" "成功率 text" "適用 push button" \
-  "キャンセル push button"
-press space "notification 値の編集中 終了"
+tab_to 成功率 text
+tab_to リセット button
+tab_to 値の編集 button
+press space
+announced 値の編集中
+for stop in 失敗数:text "成功(S):button" "失敗(F):button" 成功数:text 成功率:text 適用:button \
+  キャンセル:button; do
+  tab_to "${stop%%:*}" "${stop#*:}"
+done
+press space
+announced "値の編集中 終了"
 
-# The reset question, read out, and its Yes.
-walk "失敗数 text" "成功(S) push button" "失敗(F) push button" "成功数 text" "成功率 text" "リセット push button"
-press space "値をリセットしますか？" "はい(Y) push button"
-press y "notification 成功数 0、失敗数 0、成功率 空欄"
+# The reset question: what it asks is heard before its Yes.
+for stop in 失敗数:text "成功(S):button" "失敗(F):button" 成功数:text 成功率:text リセット:button; do
+  tab_to "${stop%%:*}" "${stop#*:}"
+done
+press space
+hear 値をリセットしますか？
+control "はい(Y)" button
+press y
+announced "成功数 0、失敗数 0、成功率 空欄"
 # Orca speaks in order: what it says for this key comes after anything
 # the keys before could still have made it say.
-walk "値の編集 push button"
+tab_to 値の編集 button
 
 # Every announcement came once, and only where one was due (typing was
-# not announced).
-grep -o "SPEECH OUTPUT: 'notification [^']*'" "$log" | sed "s/^SPEECH OUTPUT: 'notification //; s/\.\{0,1\}'\$//" \
-  >"$work/announced"
+# not announced): every utterance in the form of one, in order, both as
+# Orca said it and as it reached speech-dispatcher (Orca logs that as SSML,
+# its words between marks), so each was spoken, not only received.
+count="(成功数|失敗数) ([0-9]+|Error)|成功率 ([0-9]+[.][0-9]%|空欄)"
+counts="($count)(、($count))*"
+announcements() {
+  sed 's/^notification //' | grep -E "^(値の編集中( 終了)?|値の編集中( 終了)?、$counts|$counts)\$" || true
+}
+spoken() {
+  grep -o "SPEECH DISPATCHER: Speaking '<speak>.*</speak>'" "$log" |
+    sed "s/^SPEECH DISPATCHER: Speaking '//; s/'\$//; s/<[^>]*>//g; s/[. ]\$//"
+}
 cat >"$work/expected" <<'LIST'
 成功数 1、成功率 100.0%
 成功数 2
@@ -154,6 +228,11 @@ cat >"$work/expected" <<'LIST'
 値の編集中 終了
 成功数 0、失敗数 0、成功率 空欄
 LIST
-diff "$work/expected" "$work/announced" >&2 || fail "announcements differ from the expected ones (above)"
-grep -q "SPEECH DISPATCHER: Speaking" "$log" || fail "Orca spoke nothing through speech-dispatcher"
+utterances 0 | cut -f 2 | announcements >"$work/said"
+diff "$work/expected" "$work/said" >&2 || fail "the announcements Orca said differ from the expected ones (above)"
+spoken | announcements >"$work/spoken"
+diff "$work/expected" "$work/spoken" >&2 || fail "the announcements spoken differ from the expected ones (above)"
+# The question was said once, and spoken.
+[ "$(utterances 0 | cut -f 2 | grep -cx "値をリセットしますか？")" -eq 1 ] || fail "the reset question was not said once"
+spoken | grep -qx "値をリセットしますか？" || fail "the reset question did not reach speech-dispatcher"
 echo "screen reader: Orca said everything expected"

@@ -13,6 +13,7 @@
 #include "platform/qt/edit_accessible.hpp"
 #include "platform/qt/edit_widget.hpp"
 #include "platform/qt/form_widget.hpp"
+#include "platform/qt/message_box.hpp"
 #include "platform/qt/qstring.hpp"
 #include "platform/qt/widget_of.hpp"
 
@@ -47,7 +48,7 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     return new QAccessibleWidget(window, QAccessible::Window);
   if (auto* announcement = dynamic_cast<AnnouncementWidget*>(object))
     return new QAccessibleWidget(announcement, QAccessible::Notification);
-  return nullptr;
+  return MessageBoxAccessible(object);
 }
 
 }  // namespace

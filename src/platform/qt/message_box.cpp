@@ -1,5 +1,6 @@
 #include "platform/qt/message_box.hpp"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -74,6 +75,55 @@ class ClassicMessageBox : public QMessageBox {
   bool answerRequired_;
 };
 
+// What a screen reader reads of a box: an alert named by its caption, whose
+// own text is its message. A reader speaks an alert as its name and then its
+// text; where the alert has no text, it reads the alert's labels instead,
+// and Orca 48 reads there only labels of three words or more (by the spaces
+// between them), which passes over a Japanese sentence: "値をリセットしますか？"
+// went unsaid. Orca 43 reads the labels whatever their length and never the
+// alert's own text, so each reader says the message once. The text is read
+// as one run, as the label shows it.
+class MessageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit MessageAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString own = QAccessibleWidget::text(kind);
+    return kind == QAccessible::Name && own.isEmpty() ? Message() : own;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // QAccessibleTextInterface: the message, read only, with no caret.
+  QString text(int startOffset, int endOffset) const override {
+    if (startOffset < 0 || startOffset > endOffset) return {};
+    return Message().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Message().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    const int length = characterCount();
+    const bool inside = offset >= 0 && offset <= length;
+    *startOffset = inside ? 0 : -1;
+    *endOffset = inside ? length : -1;
+    return {};
+  }
+
+ private:
+  QString Message() const { return static_cast<QMessageBox*>(widget())->text(); }
+};
+
 // Buttons made from their text alone carry no icon, as classic ones do.
 QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role) {
   QPushButton* button = box.addButton(QString::fromUtf8(text), role);
@@ -82,6 +132,11 @@ QPushButton* AddButton(QMessageBox& box, const char* text, QMessageBox::ButtonRo
 }
 
 }  // namespace
+
+QAccessibleInterface* MessageBoxAccessible(QObject* object) {
+  auto* box = dynamic_cast<ClassicMessageBox*>(object);
+  return box ? new MessageAccessible(box) : nullptr;
+}
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT flags) {
   const bool yesNo = (flags & kButtonMask) == MB_YESNO;

@@ -4,6 +4,8 @@
 
 #include "platform/types.hpp"
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -13,5 +15,9 @@ namespace platform::qt {
 // text is plain, the buttons carry no icons, and a Yes/No box can be left
 // only by Yes or No.
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT flags);
+
+// What a screen reader is told of such a box (nullptr for any other object):
+// for the layer's accessibility factory.
+QAccessibleInterface* MessageBoxAccessible(QObject* object);
 
 }  // namespace platform::qt
