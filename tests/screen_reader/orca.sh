@@ -43,9 +43,13 @@ unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 status=0
 "$root/scripts/virtual-desktop" -- \
   dbus-run-session -- sh -eu "$here/orca_session.sh" "$program" "$work" || status=$?
-# Orca's whole debug log, to see why, beside the test (its build directory).
+# Orca's whole debug log and speech-dispatcher's logs, to see why, beside
+# the test (its build directory).
 if [ "$status" -ne 0 ] && [ -f "$work/orca.log" ]; then
   cp "$work/orca.log" orca-debug.log
-  echo "screen reader: Orca's debug log is $(pwd)/orca-debug.log" >&2
+  rm -rf speech-dispatcher-logs
+  cp -R "$work/speechd-log" speech-dispatcher-logs 2>/dev/null || true
+  echo "screen reader: Orca's debug log is $(pwd)/orca-debug.log," \
+    "speech-dispatcher's are in $(pwd)/speech-dispatcher-logs" >&2
 fi
 exit "$status"

@@ -8,8 +8,14 @@ program=$1
 work=$2
 log="$work/orca.log"
 pids=""
+speechd=""
 fail() {
   echo "screen reader: $*" >&2
+  # Orca waits for speech-dispatcher's every answer without a time limit:
+  # if its connection went, Orca stops where it was.
+  if [ -n "$speechd" ] && ! kill -0 "$speechd" 2>/dev/null; then
+    echo "screen reader: speech-dispatcher had ended" >&2
+  fi
   echo "--- what Orca said:" >&2
   grep -o "SPEECH OUTPUT: '.*'" "$log" >&2 || true
   exit 1
@@ -83,8 +89,10 @@ tab_to() {
   control "$@"
 }
 
-speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
-pids="$! $pids"
+mkdir "$work/speechd-log"
+speech-dispatcher --run-single --timeout 0 --log-level 4 --log-dir "$work/speechd-log" >"$work/speechd.out" 2>&1 &
+speechd=$!
+pids="$speechd $pids"
 within "speech-dispatcher did not start" speech_ready
 
 : >"$log"
@@ -92,8 +100,11 @@ within "speech-dispatcher did not start" speech_ready
 # unwritten; on a terminal it writes each line at once. script(1) gives it
 # one, and copies what it writes there to the log as it comes.
 # Orca refuses to start beside another of the same user, which this test
-# must not end (runs of this test take turns in orca.sh).
-if pgrep -u "$(id -u)" -x orca >/dev/null; then fail "another Orca of this user is running"; fi
+# must not end. Runs of this test take turns in orca.sh, but one in a Debian
+# system of its own on this machine (scripts/fresh-debian) takes no turn
+# here: wait until it has ended.
+no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+within_seconds 600 "another Orca of this user ran for ten minutes" no_other_orca
 script --quiet --flush --command "exec orca --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
 terminal=$!
 pids="$terminal $pids"

@@ -4,10 +4,14 @@
 # test that sources this defines fail MESSAGE, which must not return.
 
 # within WHAT COMMAND [ARG...]: polls COMMAND until it succeeds.
-within() {
-  what=$1
-  shift
-  deadline=$(($(date +%s) + 60))
+within() { within_seconds 60 "$@"; }
+
+# within_seconds SECONDS WHAT COMMAND [ARG...]: the same, for a step that
+# can rightly take longer than a minute.
+within_seconds() {
+  deadline=$(($(date +%s) + $1))
+  what=$2
+  shift 2
   until "$@"; do
     [ "$(date +%s)" -lt "$deadline" ] || fail "$what"
     sleep 0.1
