@@ -90,8 +90,16 @@ class WindowAtDensity : public ::testing::Test {
   // Every control, the client area and every font where a start at `dpi` puts them.
   void ExpectLaidOutAt(int dpi) {
     SCOPED_TRACE("at " + std::to_string(dpi) + " dots per inch");
+    // Under wine the window manager's news of each move and resize comes in
+    // as it answers them, and news of a move the window has since corrected
+    // sets the old size again until the news of the correction follows: the
+    // window is measured once the news has come in, up to the driver's
+    // patience.
     RECT client;
-    GetClientRect(w.Window(), &client);
+    Win32WindowDriver::PumpUntil([&] {
+      GetClientRect(w.Window(), &client);
+      return client.right == At(dpi, 229) && client.bottom == At(dpi, 195);
+    });
     EXPECT_EQ(client.right, At(dpi, 229));
     EXPECT_EQ(client.bottom, At(dpi, 195));
     for (const Place& p : kPlaces) {
