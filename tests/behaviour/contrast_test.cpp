@@ -203,6 +203,9 @@ TEST_P(ThemeChangedWhileOpen, IsFollowedAtOnce) {
   const Picture before = w.Grab("Form1");
   for (const Theme theme : {Theme::kDark, Theme::kHighContrast, Theme::kDefault}) {
     w.UseTheme(theme);
+    if (theme != Theme::kDefault) {
+      EXPECT_FALSE(w.Grab("Form1") == before) << "the window kept its colours on " << ThemeName(theme);
+    }
     ExpectCountsRead(w, std::string("to ") + ThemeName(theme) + " in " + GetParam().name);
   }
   EXPECT_TRUE(w.Grab("Form1") == before) << "back on the default colours, the window is not as it was";

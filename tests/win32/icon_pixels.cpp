@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data/vantrelo.xpm"
+#include "win32/pixel_surface.hpp"
 
 namespace win32_test {
 namespace {
@@ -52,29 +53,20 @@ std::vector<COLORREF> PictureAt(int size) {
 
 std::vector<COLORREF> DrawnPixels(HICON icon, int size) {
   constexpr COLORREF kBackground = 0x00FF00FF;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size;
-  info.bmiHeader.biHeight = -size;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(dc, bitmap);
-  auto* pixels = static_cast<DWORD*>(bits);
-  const int count = size * size;
-  std::fill(pixels, pixels + count, kBackground);
-  DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-  GdiFlush();
+  behaviour::PixelSurface surface(size, size);
   std::vector<COLORREF> drawn;
-  for (int i = 0; i < count; ++i) {
+  if (!surface.Count()) return drawn;
+  DWORD* pixels = surface.Pixels();
+  std::fill(pixels, pixels + surface.Count(), kBackground);
+  if (!DrawIconEx(surface.Dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL)) {
+    ADD_FAILURE() << "the icon could not be drawn at " << size;
+    return drawn;
+  }
+  pixels = surface.Pixels();
+  for (int i = 0; i < surface.Count(); ++i) {
     const DWORD rgb = pixels[i] & 0xFFFFFF;
     drawn.push_back(rgb == kBackground ? kTransparent : rgb);
   }
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   return drawn;
 }
 

@@ -222,12 +222,6 @@ TEST_F(Win32Window, InputMethodTextPassesTheFilter) {
 // input method turned off: whatever mode the user's input method is in,
 // the digit keys reach them as WM_CHAR '0' to '9'. Every other window keeps
 // the thread's default context, the user's input method.
-bool HasInputContext(::HWND window) {
-  const HIMC context = ImmGetContext(window);
-  if (context) ImmReleaseContext(window, context);
-  return context != nullptr;
-}
-
 struct InputContextRow {
   const char* name;
   bool hasContext;
@@ -240,15 +234,15 @@ const InputContextRow kInputContexts[] = {
 
 TEST_F(Win32Window, CountBoxesHaveNoInputContext) {
   for (const InputContextRow& row : kInputContexts)
-    EXPECT_EQ(HasInputContext(w.Control(row.name)), row.hasContext) << row.name;
+    EXPECT_EQ(Win32WindowDriver::HasInputContext(w.Control(row.name)), row.hasContext) << row.name;
 }
 
 // The setting goes both ways on a box already made.
 TEST_F(Win32Window, InputContextFollowsTheSetting) {
   Form1->Edit1->ImeMode = platform::imDontCare;
-  EXPECT_TRUE(HasInputContext(w.Control("Edit1")));
+  EXPECT_TRUE(Win32WindowDriver::HasInputContext(w.Control("Edit1")));
   Form1->Edit1->ImeMode = platform::imDisable;
-  EXPECT_FALSE(HasInputContext(w.Control("Edit1")));
+  EXPECT_FALSE(Win32WindowDriver::HasInputContext(w.Control("Edit1")));
 }
 
 TEST_F(Win32Window, OutsideEditingAnythingMayBeTyped) {
@@ -303,24 +297,6 @@ TEST_F(Win32Window, HighContrastKeepsTheSystemsColours) {
 
 // --- a disabled box's text ----------------------------------------------------------
 
-// The system's colour for disabled text, for as long as it lives.
-class DisabledTextColourSetting {
- public:
-  explicit DisabledTextColourSetting(COLORREF colour) : previous_(GetSysColor(COLOR_GRAYTEXT)) {
-    Set(colour);
-  }
-  ~DisabledTextColourSetting() { Set(previous_); }
-  DisabledTextColourSetting(const DisabledTextColourSetting&) = delete;
-  DisabledTextColourSetting& operator=(const DisabledTextColourSetting&) = delete;
-  static void Set(COLORREF colour) {
-    const int element = COLOR_GRAYTEXT;
-    SetSysColors(1, &element, &colour);
-  }
-
- private:
-  COLORREF previous_;
-};
-
 // The system draws a disabled box's text in its own grey, which the window
 // draws instead, made to read, where it does not read on the box. The box
 // the window draws is the one the system draws in the colour the window
@@ -332,12 +308,15 @@ TEST_F(Win32Window, DisabledBoxIsDrawnAsTheSystemDrawsIt) {
   ASSERT_FALSE(w.Enabled("Edit1"));
   constexpr COLORREF kPale = RGB(0xA6, 0xA6, 0xA6);          // 2.43:1 on white
   constexpr COLORREF kMadeReadable = RGB(0x76, 0x76, 0x76);  // 4.54:1
-  DisabledTextColourSetting grey(kMadeReadable);
+  const behaviour::SystemColourSetting grey(COLOR_GRAYTEXT, kMadeReadable);
   for (const char* box : {"Edit1", "Edit2"}) {
     const behaviour::Picture bySystem = w.Grab(box);
-    DisabledTextColourSetting::Set(kPale);
+    ASSERT_NE(std::count(bySystem.pixels.begin(), bySystem.pixels.end(), static_cast<TColor>(kMadeReadable)),
+              0)
+        << box << ": the system drew no text in the grey set";
+    grey.Set(kPale);
     const behaviour::Picture byWindow = w.Grab(box);
-    DisabledTextColourSetting::Set(kMadeReadable);
+    grey.Set(kMadeReadable);
     EXPECT_TRUE(byWindow == bySystem) << box << " '" << w.Text(box) << "'";
   }
 }

@@ -154,7 +154,7 @@ QtWindowDriver::QtWindowDriver(Theme theme)
 QtWindowDriver::~QtWindowDriver() {
   window_.reset();
   messageBoxes_.ExpectNoneWaiting();
-  if (QApplication::palette() != desktopPalette_) QApplication::setPalette(desktopPalette_);
+  UseTheme(Theme::kDefault);
 }
 
 void QtWindowDriver::UseTheme(Theme theme) {
@@ -173,10 +173,7 @@ void QtWindowDriver::UseTheme(Theme theme) {
 Picture QtWindowDriver::Grab(const char* name) const {
   QCoreApplication::sendPostedEvents();
   QWidget* widget = Control(name);
-  const QImage image =
-      widget == Window()
-          ? Window()->grab().toImage()
-          : Window()->grab(QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size())).toImage();
+  const QImage image = Window()->grab(QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size())).toImage();
   Picture picture{image.width(), image.height(), {}};
   picture.pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
   for (int y = 0; y < image.height(); ++y)

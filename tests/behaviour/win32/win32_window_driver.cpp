@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "patience.hpp"
+#include "pixel_surface.hpp"
 #include "platform/application.hpp"
 #include "window/form1.hpp"
 
@@ -238,6 +239,10 @@ void SetHighContrast(bool on) {
 
 std::unique_ptr<WindowDriver> OpenWindow(Theme theme) { return std::make_unique<Win32WindowDriver>(theme); }
 
+void SetSystemColours(int count, const int* elements, const COLORREF* colours) {
+  if (!SetSysColors(count, elements, colours)) ADD_FAILURE() << "the system's colours could not be set";
+}
+
 DesktopTheme::DesktopTheme() {
   for (const int element : kThemeElements) before_.push_back(GetSysColor(element));
 }
@@ -252,7 +257,7 @@ void DesktopTheme::Use(Theme theme) {
   const COLORREF* colours = theme == Theme::kDark           ? kDarkColours
                             : theme == Theme::kHighContrast ? kHighContrastBlack
                                                             : before_.data();
-  SetSysColors(kThemeSize, kThemeElements, colours);
+  SetSystemColours(kThemeSize, kThemeElements, colours);
   SetHighContrast(theme == Theme::kHighContrast);
   changed_ = theme != Theme::kDefault;
 }
@@ -367,32 +372,22 @@ void Win32WindowDriver::UseTheme(Theme theme) {
 
 namespace {
 
-// The pixels of a device context's rectangle, in the layer's colours.
+// The pixels of a device context's rectangle, in the layer's colours; none
+// where they could not be read.
 Picture ReadPixels(HDC source, int left, int top, int width, int height) {
-  Picture picture{width, height, {}};
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // top row first
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  const HDC memory = CreateCompatibleDC(source);
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(source, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  if (!bits || !BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY))
+  PixelSurface surface(width, height);
+  if (!surface.Count()) return {};
+  if (!BitBlt(surface.Dc(), 0, 0, width, height, source, left, top, SRCCOPY)) {
     ADD_FAILURE() << "the pixels could not be read";
-  GdiFlush();
-  const auto* pixels = static_cast<const DWORD*>(bits);
-  for (int i = 0; bits && i < width * height; ++i) {
+    return {};
+  }
+  Picture picture{width, height, {}};
+  const DWORD* pixels = surface.Pixels();
+  for (int i = 0; i < surface.Count(); ++i) {
     const DWORD rgb = pixels[i];  // 0x00RRGGBB
     picture.pixels.push_back(
         static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)));
   }
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
   return picture;
 }
 
@@ -415,14 +410,13 @@ Picture Win32WindowDriver::Grab(const char* name) const {
   const Picture drawn = ReadPixels(own, 0, 0, width, height);
   ReleaseDC(control, own);
   const HDC screen = GetDC(nullptr);
-  Picture shown = ReadPixels(screen, r.left, r.top, width, height);
-  for (int tries = 0; tries < 300 && !(shown == drawn); ++tries) {
-    Pump();
-    Sleep(10);
+  Picture shown;
+  const bool showsIt = PumpUntil([&] {
     shown = ReadPixels(screen, r.left, r.top, width, height);
-  }
+    return shown == drawn;
+  });
   ReleaseDC(nullptr, screen);
-  EXPECT_TRUE(shown == drawn) << "the screen does not show what " << name << " drew";
+  EXPECT_TRUE(showsIt) << "the screen does not show what " << name << " drew";
   return shown;
 }
 
@@ -445,13 +439,13 @@ std::string Win32WindowDriver::FocusName() const {
   return "(elsewhere)";
 }
 
-// The window has an input context: the one the input method composes in.
-bool Win32WindowDriver::FocusTakesInputMethod() const {
-  const ::HWND focus = GetFocus();
-  const HIMC context = ImmGetContext(focus);
-  if (context) ImmReleaseContext(focus, context);
+bool Win32WindowDriver::HasInputContext(::HWND window) {
+  const HIMC context = ImmGetContext(window);
+  if (context) ImmReleaseContext(window, context);
   return context != nullptr;
 }
+
+bool Win32WindowDriver::FocusTakesInputMethod() const { return HasInputContext(GetFocus()); }
 
 namespace {
 LOGFONTW FontOf(::HWND control) {

@@ -19,19 +19,23 @@ namespace behaviour {
 // so a box still in the desktop colour can be told from one painted white.
 constexpr COLORREF kDesktopEditColour = RGB(0xF2, 0xF5, 0xFA);
 
-// Sets the desktop's edit colour for as long as it lives.
-class DesktopEditColourSetting {
+// Sets the system's colours of the elements given. A refusal fails the
+// test: what it goes on to check would hold on colours it never set.
+void SetSystemColours(int count, const int* elements, const COLORREF* colours);
+
+// One of the system's colours, set for as long as it lives; then as it was.
+class SystemColourSetting {
  public:
-  DesktopEditColourSetting() : previous_(GetSysColor(COLOR_WINDOW)) { Set(kDesktopEditColour); }
-  ~DesktopEditColourSetting() { Set(previous_); }
-  DesktopEditColourSetting(const DesktopEditColourSetting&) = delete;
-  DesktopEditColourSetting& operator=(const DesktopEditColourSetting&) = delete;
+  SystemColourSetting(int element, COLORREF colour) : element_(element), previous_(GetSysColor(element)) {
+    Set(colour);
+  }
+  ~SystemColourSetting() { Set(previous_); }
+  SystemColourSetting(const SystemColourSetting&) = delete;
+  SystemColourSetting& operator=(const SystemColourSetting&) = delete;
+  void Set(COLORREF colour) const { SetSystemColours(1, &element_, &colour); }
 
  private:
-  static void Set(COLORREF colour) {
-    const int element = COLOR_WINDOW;
-    SetSysColors(1, &element, &colour);
-  }
+  int element_;
   COLORREF previous_;
 };
 
@@ -112,6 +116,10 @@ class Win32WindowDriver : public WindowDriver {
   void AnswerEveryMessageBox(const std::string& answer, std::vector<MessageBoxSeen>* seen);
   void StopAnswering();
 
+  // Whether the window has an input context: the one an input method
+  // composes in.
+  static bool HasInputContext(::HWND window);
+
   // Processes every message until the window is idle.
   static void Pump();
   // Processes messages until `holds` does, for as long as a loaded machine
@@ -123,7 +131,7 @@ class Win32WindowDriver : public WindowDriver {
 
   // Set before the window is made (the members come before the constructor's
   // body), in this order, and put back in the other.
-  DesktopEditColourSetting desktopEditColour_;
+  SystemColourSetting desktopEditColour_{COLOR_WINDOW, kDesktopEditColour};
   DesktopTheme theme_;
   bool ready_ = false;
 };
