@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 
+#include "patience.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ class MozcTyping : public WindowTest {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
     ASSERT_TRUE(tool.waitForStarted()) << "no xdotool";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, kPatienceMs));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
   }
   void Keys(const QStringList& keys) { Xdotool(QStringList{QStringLiteral("key")} + keys); }
@@ -53,7 +54,7 @@ class MozcTyping : public WindowTest {
     QProcess remote;
     remote.start(QStringLiteral("fcitx5-remote"), arguments);
     if (!remote.waitForStarted() ||
-        !QTest::qWaitFor([&] { return remote.state() == QProcess::NotRunning; }, 60000))
+        !QTest::qWaitFor([&] { return remote.state() == QProcess::NotRunning; }, kPatienceMs))
       return QStringLiteral("(no fcitx5-remote)");
     return QString::fromUtf8(remote.readAllStandardOutput()).trimmed();
   }
@@ -64,13 +65,13 @@ class MozcTyping : public WindowTest {
           return Remote({}) == QStringLiteral("2") &&
                  Remote({QStringLiteral("-n")}) == QStringLiteral("mozc");
         },
-        60000);
+        kPatienceMs);
   }
   bool Becomes(const char* box, const QString& text) {
-    return QTest::qWaitFor([&] { return Edit(box)->text() == text; }, 60000);
+    return QTest::qWaitFor([&] { return Edit(box)->text() == text; }, kPatienceMs);
   }
   bool FocusReaches(const char* name) {
-    return QTest::qWaitFor([&] { return FocusName() == name; }, 60000);
+    return QTest::qWaitFor([&] { return FocusName() == name; }, kPatienceMs);
   }
 
   // In the rate box mozc composes the digits full-width and commits them on
@@ -90,7 +91,8 @@ class MozcTyping : public WindowTest {
 TEST_F(MozcTyping, CountBoxesGetTheDigitKeysAsDigits) {
   ExpectMozcComposesInTheRateBox(QString());
   ClickOn("Edit1", 2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Shown("Label1"); }, 60000)) << "the double-click began no editing";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Shown("Label1"); }, kPatienceMs))
+      << "the double-click began no editing";
   for (const char* box : {"Edit1", "Edit2"}) {
     SCOPED_TRACE(box);
     ClickOn(box);

@@ -31,18 +31,18 @@ valgrind_pid=$!
 # Windows titled like the main window; the question box shares its title.
 windows() { xdotool search --onlyvisible --name '^Vantrelo$' 2>/dev/null || true; }
 
+# shellcheck source=tests/support/polling.sh
+. "$(dirname "$0")/../support/polling.sh"
 # Polls until "$@" holds, for two minutes at most: valgrind makes the
 # program many times slower than it is.
+alive_and() {
+  kill -0 "$valgrind_pid" 2>/dev/null || fail "the program ended early"
+  "$@"
+}
 wait_until() {
   what=$1
   shift
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -le 1200 ] || fail "$what"
-    kill -0 "$valgrind_pid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
+  within_seconds 120 "$what" alive_and "$@"
 }
 windows_up() { [ "$(windows | wc -l)" -eq "$1" ]; }
 # Waits until the window list has the given number of entries.
@@ -134,12 +134,8 @@ xdotool windowactivate --sync "$window"
 key alt+F4
 
 status=0
-tries=0
-while kill -0 "$valgrind_pid" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ "$tries" -le 1800 ] || fail "the program did not end after the window was closed"
-  sleep 0.1
-done
+ended() { ! kill -0 "$valgrind_pid" 2>/dev/null; }
+within_seconds 180 "the program did not end after the window was closed" ended
 wait "$valgrind_pid" || status=$?
 valgrind_pid=""
 say "the program ended, valgrind exit status $status"
