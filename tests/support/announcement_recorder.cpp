@@ -43,8 +43,6 @@ void AnnouncementRecorder::TakeUpdate(QAccessibleEvent* event) {
   if (gPrevious) gPrevious(event);
 }
 
-bool AnnouncementRecorder::eventFilter(QObject*, QEvent*) { return false; }
-
 #else
 
 // A reader hears the layer's notification when it is shown, politely, and

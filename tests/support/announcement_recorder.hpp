@@ -25,11 +25,14 @@ class AnnouncementRecorder : public QObject {
   // The mark before an announcement that would interrupt the reader.
   static constexpr const char* kNotPolite = "(not polite) ";
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
+#else
  private:
   static void TakeUpdate(QAccessibleEvent* event);
+#endif
 
+ private:
   std::vector<std::string> announced_;
 };
