@@ -19,6 +19,10 @@ namespace platform {
 // Whether a colour is one of the desktop's own, resolved when painted.
 constexpr bool IsDesktopColour(TColor colour) { return colour < 0; }
 
+// The desktop colour a control stands on when it chooses none: the window
+// colour under an edit box's text, the face colour under the rest.
+constexpr TColor DesktopBackgroundFor(bool editBox) { return editBox ? clWindow : clBtnFace; }
+
 // The WCAG 2 contrast ratio of two fixed colours: 1 (the same) to 21 (black
 // and white). Text reads at 4.5 or more.
 double ContrastRatio(TColor a, TColor b);

@@ -17,8 +17,9 @@ struct Roles {
 };
 
 Roles RolesOf(const QWidget& widget) {
-  if (qobject_cast<const QLineEdit*>(&widget)) return {QPalette::Base, QPalette::Text, clWindow};
-  return {QPalette::Window, QPalette::WindowText, clBtnFace};
+  if (qobject_cast<const QLineEdit*>(&widget))
+    return {QPalette::Base, QPalette::Text, DesktopBackgroundFor(true)};
+  return {QPalette::Window, QPalette::WindowText, DesktopBackgroundFor(false)};
 }
 
 TColor FromQColor(const QColor& colour) { return colour.red() | colour.green() << 8 | colour.blue() << 16; }

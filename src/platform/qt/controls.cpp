@@ -88,7 +88,7 @@ TControl::TControl(TForm* owner, std::string name, void* native)
       Font(new TFont([this] { ApplyFont(); })),
       native_(native),
       font_(Font),
-      color_(dynamic_cast<QLineEdit*>(static_cast<QWidget*>(native)) ? clWindow : clBtnFace) {
+      color_(DesktopBackgroundFor(dynamic_cast<QLineEdit*>(static_cast<QWidget*>(native)) != nullptr)) {
   Widget(this)->setObjectName(QString::fromStdString(Name));
   if (owner) Font->Assign(*owner->Font);
 }

@@ -11,11 +11,11 @@ bool HighContrastOn() {
 }
 
 PaintColours ColoursOf(const TControl& control) {
-  const bool editBox = dynamic_cast<const TEdit*>(&control) != nullptr;
-  return ColoursToPaint({.background = control.Color,
-                         .text = control.Font->Color,
-                         .desktopBackground = editBox ? clWindow : clBtnFace,
-                         .systemColoursOnly = HighContrastOn()});
+  return ColoursToPaint(
+      {.background = control.Color,
+       .text = control.Font->Color,
+       .desktopBackground = DesktopBackgroundFor(dynamic_cast<const TEdit*>(&control) != nullptr),
+       .systemColoursOnly = HighContrastOn()});
 }
 
 // Common Controls' windows learn of new system colours only from their
