@@ -93,7 +93,10 @@ run() {
   bad=$(grep -c '^\[  FAILED  \] .* ([0-9]* ms)$' "$log" || true)
   ok=${ok:-0}
   bad=${bad:-0}
-  [ "$code" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
+  if [ "$code" -ne 0 ] && [ "$bad" -eq 0 ]; then
+    echo "$program ended with exit code $code and no failed test named"
+    bad=1
+  fi
   passed=$((passed + ok))
   failed=$((failed + bad))
 }
