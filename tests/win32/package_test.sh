@@ -2,7 +2,9 @@
 # What a Windows user downloads, under wine (DISPLAY, WINEPREFIX and a window
 # manager set up by run-under-wine.sh):
 # - the zip holds vantrelo.exe (the built one), LICENSE.txt and README.txt,
-#   the texts with Windows line endings;
+#   the texts with Windows line endings, the read-me in Japanese and then in
+#   English, UTF-8 with a byte-order mark (which Notepad needs to read it as
+#   UTF-8 before Windows 10 1903) and that mark once;
 # - `msiexec /i ... /qn` installs the program, its licence and read-me for
 #   the user, a Start-menu shortcut to it with its icon and an Installed-apps
 #   entry; the installed program passes the smoke test;
@@ -35,7 +37,20 @@ for text in LICENSE.txt README.txt; do
   crlf=$(unzip -p "$zip" "$text" | grep -c "$(printf '\r')\$")
   if [ "$lines" -eq 0 ] || [ "$crlf" -ne "$lines" ]; then fail "$text: $crlf of $lines lines end in CR LF"; fi
 done
-unzip -p "$zip" README.txt | grep -q "Nothing is saved" || fail "README.txt does not say that nothing is saved"
+readme="$work/README.txt"
+unzip -p "$zip" README.txt >"$readme"
+[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt does not start with a UTF-8 byte-order mark"
+tail -c +4 "$readme" | grep -q "$(printf '\357\273\277')" && fail "README.txt holds a second byte-order mark"
+grep -q "$(printf '\r\r')" "$readme" && fail "README.txt has a line that ends in CR CR LF"
+iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null 2>&1 || fail "README.txt is not UTF-8"
+grep -q "Nothing is saved" "$readme" || fail "README.txt does not say in English that nothing is saved"
+grep -q "何も保存しません" "$readme" || fail "README.txt does not say in Japanese that nothing is saved"
+# Japanese first: its heading comes before the English one.
+japanese=$(grep -n "キー操作" "$readme" | head -1 | cut -d: -f1)
+english=$(grep -n "^Keyboard" "$readme" | head -1 | cut -d: -f1)
+if [ -z "$japanese" ] || [ -z "$english" ] || [ "$japanese" -gt "$english" ]; then
+  fail "README.txt does not have its Japanese part first and then its English part"
+fi
 
 # --- the installer --------------------------------------------------------------
 user_dir=$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
