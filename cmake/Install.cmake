@@ -34,3 +34,13 @@ add_custom_target(vantrelo_docs ALL DEPENDS ${VANTRELO_COMPRESSED_DOCS})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/vantrelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The Japanese manual page beside the English one, where `man -L ja vantrelo`
+# (or a Japanese locale) finds it; compressed in the same way.
+set(VANTRELO_JA_MANUAL ${PROJECT_BINARY_DIR}/packaging/ja/vantrelo.1.gz)
+add_custom_command(OUTPUT ${VANTRELO_JA_MANUAL}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging/ja
+                   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/vantrelo.ja.1 > ${VANTRELO_JA_MANUAL}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/vantrelo.ja.1 VERBATIM)
+add_custom_target(vantrelo_ja_manual ALL DEPENDS ${VANTRELO_JA_MANUAL})
+install(FILES ${VANTRELO_JA_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)

@@ -2,7 +2,8 @@
 #
 # Installs the build into PREFIX and checks what a desktop needs: the
 # program the desktop entry starts, the icon it names in every size, the
-# metainfo that points back at the entry, and the version.
+# metainfo that points back at the entry, the version, and the manual page
+# in English and in Japanese where man finds each.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -88,6 +89,46 @@ if(NOT xml MATCHES "<binary>${exec}</binary>")
 endif()
 if(NOT xml MATCHES "<release version=\"${VERSION}\"")
   fail("metainfo has no release ${VERSION}")
+endif()
+
+# The manual pages, English and Japanese, each the page of the sources
+# compressed, where man looks for each language; man shows the Japanese one
+# for `man -L ja vantrelo` (where man is installed).
+load_cache("${BUILD_DIR}" READ_WITH_PREFIX build_ CMAKE_HOME_DIRECTORY)
+find_program(gzip gzip REQUIRED)
+foreach(page "man1/vantrelo.1.gz=vantrelo.1" "ja/man1/vantrelo.1.gz=vantrelo.ja.1")
+  string(REPLACE "=" ";" page "${page}")
+  list(GET page 0 installed_name)
+  list(GET page 1 source_name)
+  set(installed_page "${PREFIX}/share/man/${installed_name}")
+  if(NOT EXISTS "${installed_page}")
+    fail("no manual page ${installed_page}")
+    continue()
+  endif()
+  execute_process(COMMAND "${gzip}" -dc "${installed_page}" OUTPUT_VARIABLE text RESULT_VARIABLE result)
+  file(READ "${build_CMAKE_HOME_DIRECTORY}/packaging/${source_name}" source_text)
+  if(NOT result EQUAL 0)
+    fail("${installed_page} is not gzip data")
+  elseif(NOT text STREQUAL source_text)
+    fail("${installed_page} is not packaging/${source_name}")
+  elseif(NOT text MATCHES "(^|\n)\\.TH VANTRELO 1 [^\n]* \"Vantrelo ${VERSION}\"")
+    fail("${installed_page} is not the page of version ${VERSION}")
+  endif()
+endforeach()
+find_program(man man)
+if(man)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat "MANPATH=${PREFIX}/share/man"
+                          "${man}" -L ja vantrelo
+                  OUTPUT_VARIABLE shown ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT shown MATCHES "名前" OR NOT shown MATCHES "常に最前面に表示")
+    fail("man -L ja vantrelo does not show the Japanese page (${result}):\n${shown}${errors}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat "MANPATH=${PREFIX}/share/man"
+                          "${man}" -L en vantrelo
+                  OUTPUT_VARIABLE shown ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT shown MATCHES "DESCRIPTION")
+    fail("man -L en vantrelo does not show the English page (${result}):\n${shown}${errors}")
+  endif()
 endif()
 
 # The installed entry and metainfo pass the validators too, where present.
