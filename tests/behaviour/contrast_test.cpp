@@ -13,8 +13,8 @@
 // state), to compare two builds pixel for pixel.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/colour_rules.hpp"
 #include "window_steps.hpp"
@@ -26,8 +26,6 @@ using behaviour::Picture;
 using behaviour::Theme;
 using platform::ContrastRatio;
 
-// The frame an edit box draws around its text, left out of the reading.
-constexpr int kFrame = 4;
 // A pixel this far from the background is ink; a box with fewer such pixels
 // shows no text at all.
 constexpr double kInkContrast = 1.5;
@@ -41,20 +39,14 @@ struct Reading {
 };
 
 Reading Measure(const Picture& box) {
-  std::map<TColor, int> counts;
-  for (int y = kFrame; y < box.height - kFrame; ++y)
-    for (int x = kFrame; x < box.width - kFrame; ++x) ++counts[box.At(x, y)];
+  const std::vector<behaviour::ColourCount> colours = behaviour::ColoursInside(box);
   Reading reading;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) {
-      most = count;
-      reading.background = colour;
-    }
+  if (colours.empty()) return reading;
+  reading.background = colours.front().colour;
   reading.ink = reading.background;
-  for (const auto& [colour, count] : counts) {
+  for (const auto& [colour, pixels] : colours) {
     const double ratio = ContrastRatio(colour, reading.background);
-    if (ratio >= kInkContrast) reading.inkPixels += count;
+    if (ratio >= kInkContrast) reading.inkPixels += pixels;
     if (ratio > reading.ratio) {
       reading.ratio = ratio;
       reading.ink = colour;

@@ -10,8 +10,10 @@
 // Texts are UTF-8. Every message box the window shows must be expected by
 // AnswerNextMessageBox.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,35 @@ struct Picture {
   TColor At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
   bool operator==(const Picture&) const = default;
 };
+
+// A colour a picture shows, and on how many of its pixels.
+struct ColourCount {
+  TColor colour = 0;
+  int pixels = 0;
+};
+
+// The frame an edit box draws around its text.
+inline constexpr int kBoxFrame = 4;
+
+// The colours a box's inside shows, its frame left out: the most shown
+// first, and of colours shown as often, the lower value first.
+inline std::vector<ColourCount> ColoursInside(const Picture& box) {
+  std::map<TColor, int> counts;
+  for (int y = kBoxFrame; y < box.height - kBoxFrame; ++y)
+    for (int x = kBoxFrame; x < box.width - kBoxFrame; ++x) ++counts[box.At(x, y)];
+  std::vector<ColourCount> ranked;
+  for (const auto& [colour, pixels] : counts) ranked.push_back({colour, pixels});
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const ColourCount& a, const ColourCount& b) { return a.pixels > b.pixels; });
+  return ranked;
+}
+
+// The colour most of a box's inside shows; -1, no colour, for a box with no
+// inside.
+inline TColor MostOf(const Picture& box) {
+  const std::vector<ColourCount> ranked = ColoursInside(box);
+  return ranked.empty() ? -1 : ranked.front().colour;
+}
 
 // What a message box showed when it opened.
 struct MessageBoxSeen {

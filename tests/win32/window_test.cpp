@@ -21,6 +21,7 @@
 namespace {
 
 using behaviour::ExtentInFont;
+using behaviour::MostOf;
 using behaviour::Win32WindowDriver;
 using platform::TColor;
 
@@ -264,17 +265,6 @@ TEST_F(Win32Window, OnTopLeavesTheWindowInPlace) {
 }
 
 // --- high contrast -------------------------------------------------------------------
-
-// The colour most of a box's inside shows, its frame left out.
-TColor MostOf(const behaviour::Picture& box) {
-  constexpr int kFrame = 4;
-  std::map<TColor, int> counts;
-  for (int y = kFrame; y < box.height - kFrame; ++y)
-    for (int x = kFrame; x < box.width - kFrame; ++x) ++counts[box.At(x, y)];
-  return std::max_element(counts.begin(), counts.end(),
-                          [](const auto& a, const auto& b) { return a.second < b.second; })
-      ->first;
-}
 
 // With high contrast on, the system asks programs for its own colours only:
 // the count boxes give up the editing yellow and the white for the system's
