@@ -17,10 +17,11 @@ foreach(size IN LISTS VANTRELO_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The manual page and the change log go in compressed, as Debian keeps them;
-# gzip -n leaves out the time stamp so that builds are reproducible.
+# The manual page goes in compressed, as Debian keeps it; gzip -n leaves out
+# the time stamp so that builds are reproducible. The copyright and the
+# change log are the Debian package's to install (debian/).
 set(VANTRELO_COMPRESSED_DOCS "")
-foreach(doc vantrelo.1 debian/changelog)
+foreach(doc vantrelo.1)
   get_filename_component(name ${doc} NAME)
   set(compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
@@ -32,8 +33,6 @@ endforeach()
 add_custom_target(vantrelo_docs ALL DEPENDS ${VANTRELO_COMPRESSED_DOCS})
 
 install(FILES ${PROJECT_BINARY_DIR}/packaging/vantrelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Japanese manual page beside the English one, where `man -L ja vantrelo`
 # (or a Japanese locale) finds it; compressed in the same way.

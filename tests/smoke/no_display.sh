@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starts the real program where there is no display: it must say so in one
-# line on standard error, print nothing else, and end with exit code 69.
+# Starts the real program where there is no display, or no window-system
+# plugin that can start: it must say so in one line on standard error, print
+# nothing else, and end with exit code 69.
 set -u
 program=$1
 fail() { echo "no_display: $*" >&2; exit 1; }
@@ -28,4 +29,9 @@ grep -q 'the X display ":65000" cannot be reached' "$scratch/err" || fail "unrea
 try WAYLAND_DISPLAY=wayland-absent
 grep -q 'the Wayland display "wayland-absent" cannot be reached' "$scratch/err" || fail "unreachable Wayland: $(cat "$scratch/err")"
 
-echo "no_display: one line and exit code 69 without a display, an unreachable X display and an unreachable Wayland display"
+# A platform that needs no display, but whose plugin is not installed.
+try QT_QPA_PLATFORM=absent-platform
+grep -q 'no window-system plugin could be started: .*"absent-platform"' "$scratch/err" ||
+  fail "absent plugin: $(cat "$scratch/err")"
+
+echo "no_display: one line and exit code 69 without a display, an unreachable X display, an unreachable Wayland display and a platform plugin not installed"

@@ -61,6 +61,7 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char* argv[] = {name.data(), nullptr};
     qt::ExitUnlessDisplayReachable(name.c_str());
+    const qt::WindowSystemStartGuard guard(name.c_str());
     gOwnApplication = new GuardedApplication(argc, argv);
   }
   if (gConfigured) return;

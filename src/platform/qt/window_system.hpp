@@ -46,4 +46,16 @@ DisplayProbes SystemDisplayProbes();
 inline constexpr int kNoDisplayExitCode = 69;  // EX_UNAVAILABLE
 void ExitUnlessDisplayReachable(const char* programName);
 
+// Held while Qt's application object is made: a window-system plugin that
+// cannot start (one named in QT_QPA_PLATFORM that is not installed, or one
+// whose library fails to load) ends the program the same way, one line and
+// kNoDisplayExitCode, instead of Qt's abort.
+class WindowSystemStartGuard {
+ public:
+  explicit WindowSystemStartGuard(const char* programName);
+  ~WindowSystemStartGuard();
+  WindowSystemStartGuard(const WindowSystemStartGuard&) = delete;
+  WindowSystemStartGuard& operator=(const WindowSystemStartGuard&) = delete;
+};
+
 }  // namespace platform::qt

@@ -1,0 +1,109 @@
+#!/bin/sh
+# The real program on a Wayland desktop (scripts/wayland-desktop: weston,
+# headless). Without XWayland the window must be a Wayland toplevel that is
+# mapped and the program must run on until it is ended; with XWayland the
+# program must choose X (only X lets the window stay on top), and its window
+# must show there; and a window-system plugin that cannot load must end it
+# with one line and exit code 69, never an abort.
+#
+#   on_weston.sh PROGRAM wayland|xwayland|broken-plugin
+#
+# With no desktop of its own yet, the script moves itself onto one.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+program=$1 case=$2
+if [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  option=""
+  [ "$case" = xwayland ] && option=--xwayland
+  # shellcheck disable=SC2086 # an option or nothing
+  exec "$root/scripts/wayland-desktop" $option -- "$0" "$@"
+fi
+
+scratch=$(mktemp -d)
+app=""
+finish() {
+  [ -z "$app" ] || kill -KILL "$app" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap finish EXIT
+fail() {
+  echo "on_weston ($case): $*" >&2
+  [ ! -s "$scratch/err" ] || tail -n 20 "$scratch/err" >&2
+  exit 1
+}
+# shellcheck source=tests/support/polling.sh
+. "$root/tests/support/polling.sh"
+
+running() { kill -0 "$app" 2>/dev/null; }
+
+# Ends the program as a session's end does, and expects that to be what
+# ended it: a program that had died already, or crashed, fails.
+end_program() {
+  running || fail "the program ended by itself"
+  kill -TERM "$app"
+  status=0
+  wait "$app" || status=$?
+  app=""
+  [ "$status" -eq 143 ] || fail "the program ended with exit code $status, not by the TERM signal"
+}
+
+# The toplevel titled Vantrelo is mapped once its surface, after answering
+# the compositor's first configure, is given a buffer and committed: read
+# from the client's own protocol log (WAYLAND_DEBUG=client).
+toplevel_mapped() {
+  awk '
+    /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+      match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
+      match($0, /wl_surface@[0-9]+/); surface_of[x] = substr($0, RSTART, RLENGTH)
+    }
+    /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+      match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
+      match($0, /xdg_toplevel@[0-9]+/); toplevel_of[substr($0, RSTART, RLENGTH)] = x
+    }
+    /-> xdg_toplevel@[0-9]+\.set_title\("Vantrelo"\)/ {
+      match($0, /xdg_toplevel@[0-9]+/); ours = toplevel_of[substr($0, RSTART, RLENGTH)]
+      surface = surface_of[ours]
+    }
+    ours != "" && index($0, "-> " ours ".ack_configure(") { acked = 1 }
+    acked && surface != "" && index($0, "-> " surface ".attach(wl_buffer@") { attached = 1 }
+    attached && index($0, "-> " surface ".commit()") { mapped = 1; exit }
+    END { exit !mapped }
+  ' "$scratch/err"
+}
+
+case $case in
+  wayland)
+    [ -z "${DISPLAY:-}" ] || fail "the desktop has an X display; this case needs none"
+    WAYLAND_DEBUG=client "$program" </dev/null >"$scratch/out" 2>"$scratch/err" &
+    app=$!
+    within "no Vantrelo toplevel was mapped on Wayland" toplevel_mapped
+    throughout "the program ended after its window was mapped" running
+    end_program
+    echo "on_weston: the window was mapped as a Wayland toplevel, and the program ran until it was ended"
+    ;;
+  xwayland)
+    [ -n "${DISPLAY:-}" ] || fail "the desktop has no XWayland display"
+    WAYLAND_DEBUG=client "$program" </dev/null >"$scratch/out" 2>"$scratch/err" &
+    app=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrelo$' | head -n 1) || true
+    [ -n "$window" ] || fail "no window named Vantrelo showed on XWayland's display $DISPLAY"
+    ! grep -q 'xdg_toplevel@' "$scratch/err" || fail "the program made a Wayland toplevel although X was there"
+    throughout "the program ended after its window showed" running
+    end_program
+    echo "on_weston: with XWayland there, the window showed on X, and the program ran until it was ended"
+    ;;
+  broken-plugin)
+    # The Wayland plugin is found, but a library it needs cannot be loaded.
+    mkdir "$scratch/lib"
+    : >"$scratch/lib/libQt6WaylandClient.so.6"
+    status=0
+    env -u DISPLAY LD_LIBRARY_PATH="$scratch/lib" QT_QPA_PLATFORM=wayland "$program" \
+      </dev/null >"$scratch/out" 2>"$scratch/err" || status=$?
+    [ "$status" -eq 69 ] || fail "exit code $status, not 69"
+    [ ! -s "$scratch/out" ] || fail "it printed on standard output: $(cat "$scratch/out")"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "not one line on standard error"
+    grep -q '^vantrelo: cannot show its window: .*"wayland"' "$scratch/err" || fail "the line does not name the plugin"
+    echo "on_weston: a Wayland plugin that cannot load: $(cat "$scratch/err"); exit code 69"
+    ;;
+  *) fail "unknown case" ;;
+esac
