@@ -1,12 +1,7 @@
 // The window as it opens, in what only the Qt build can say (the rest is in
 // the shared behaviour tests): the faces found for the designed fonts, the
-// window's flags and icon, the boxes' alignment and input method, and the
-// stacking of the editing buttons.
-#include <QCoreApplication>
-#include <QInputMethodQueryEvent>
-
-#include <utility>
-
+// window's flags and icon, the boxes' alignment, and the stacking of the
+// editing buttons.
 #include "designed_controls.hpp"
 #include "table_rows.hpp"
 #include "window_fixture.hpp"
@@ -36,20 +31,6 @@ TEST_F(WindowTest, WindowSettings) {
 TEST_F(WindowTest, AllThreeBoxesAreRightAligned) {
   for (const char* box : {"Edit1", "Edit2", "Edit3"})
     EXPECT_TRUE(Edit(box)->alignment() & Qt::AlignRight) << box;
-}
-
-// Qt says whether a widget takes an input method in two ways: the
-// attribute, and its answer to the input method's ImEnabled question, which
-// fcitx5 and IBus go by alone and a line edit gives as true whatever the
-// attribute. The count boxes say no both ways, the rate box yes.
-TEST_F(WindowTest, CountBoxesTellInputMethodsTheyTakeNone) {
-  const std::pair<const char*, bool> boxes[] = {{"Edit1", false}, {"Edit2", false}, {"Edit3", true}};
-  for (const auto& [box, takes] : boxes) {
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(Edit(box), &query);
-    EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), takes) << box;
-    EXPECT_EQ(Edit(box)->testAttribute(Qt::WA_InputMethodEnabled), takes) << box;
-  }
 }
 
 TEST_F(WindowTest, ApplyAndCancelLieAboveSuccessAndFailure) {

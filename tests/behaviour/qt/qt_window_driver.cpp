@@ -287,14 +287,23 @@ void QtWindowDriver::Focus(const char* name) {
   for (int step = 0; step < kLongestTabWalk && FocusName() != wanted; ++step) Key(Qt::Key_Tab, {});
 }
 
-// The question a platform input context asks the focus object (fcitx5 and
-// IBus go by its answer alone).
+// Qt says whether a widget takes an input method in two ways: its answer to
+// the ImEnabled question a platform input context asks the focus object
+// (fcitx5 and IBus go by it alone; a line edit gives it as true whatever the
+// attribute), and its WA_InputMethodEnabled, which the rest of Qt reads.
+// The answer is what counts; the attribute must say the same.
 bool QtWindowDriver::FocusTakesInputMethod() const {
   QObject* focus = QGuiApplication::focusObject();
   if (!focus) return false;
   QInputMethodQueryEvent query(Qt::ImEnabled);
   QCoreApplication::sendEvent(focus, &query);
-  return query.value(Qt::ImEnabled).toBool();
+  const bool takes = query.value(Qt::ImEnabled).toBool();
+  const auto* widget = qobject_cast<QWidget*>(focus);
+  if (widget && widget->testAttribute(Qt::WA_InputMethodEnabled) != takes) {
+    ADD_FAILURE() << widget->objectName().toStdString() << " answers ImEnabled " << (takes ? "yes" : "no")
+                  << ", but its WA_InputMethodEnabled says " << (takes ? "no" : "yes");
+  }
+  return takes;
 }
 
 void QtWindowDriver::SetClipboard(const std::string& text) {
