@@ -15,7 +15,9 @@ trap 'rm -rf "$screens"' EXIT
 program=$1
 screens=$2
 fail() { echo "smoke: $*" >&2; exit 1; }
-. "$3" # within and throughout (tests/support/polling.sh)
+# within and throughout; the window shown, managed and active
+. "$3/polling.sh"
+. "$3/x11_window.sh"
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 # The screen as a file: a copy to compare with later, and whether it now
@@ -31,19 +33,12 @@ settled() {
 }
 settled_and_not() { settled && screen_is_not "$1"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 gone() { ! viewable "$1"; }
 
 "$program" extra arguments --are ignored &
 app=$!
 
-shown() {
-  window=$(xdotool search --onlyvisible --name "^Vantrelo\$" 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-managed() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q _NET_WM_ACTION_CLOSE; }
-within "no window named Vantrelo" shown
-within "the window manager did not take the window" managed
+shown_managed_active
 
 size=$(xwininfo -id "$window" | awk "/Width:/ {w=\$2} /Height:/ {h=\$2} END {print w \"x\" h}")
 [ "$size" = "229x195" ] || fail "client area is $size, not 229x195"
@@ -57,7 +52,6 @@ echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE || fail "cannot be minimised: 
 echo "$actions" | grep -q _NET_WM_ACTION_CLOSE || fail "cannot be closed: $actions"
 if echo "$actions" | grep -q _NET_WM_ACTION_MAXIMIZE; then fail "can be maximised: $actions"; fi
 
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 before=$(xwininfo -id "$window" | awk "/Absolute upper-left X:/ {x=\$4} /Absolute upper-left Y:/ {y=\$4} END {print x \",\" y}")
 xdotool mousemove --window "$window" 122 11 click 1
 within "ticking the box did not keep the window on top" above
@@ -88,7 +82,7 @@ xdotool key shift+Tab
 within "Shift+Tab did not move the focus to Reset" settled_and_not moved
 snapshot before
 question() {
-  box=$(xdotool search --onlyvisible --name "^Vantrelo\$" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+  box=$(vantrelo_windows | grep -vx "$window" | head -n 1) || true
   [ -n "$box" ]
 }
 ask() {
@@ -109,7 +103,7 @@ ask
 xdotool windowactivate --sync "$box" key y
 within "Y did not answer the question" gone "$box"
 # Back to the window as before the question, its frame drawn active again.
-within "the window was not made active again after Yes" active
+within "the window was not made active again after Yes" window_active
 within "the window looks the same after Yes" settled_and_not before
 
 # Close in the editing mode: no prompt, exit code 0.
@@ -129,4 +123,4 @@ within "the program did not exit after closing" ended
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 echo "smoke: window shown, kept on top and back, question answered only by Yes or No, closed while editing with exit code 0"
-' smoke "$program" "$screens" "$root/tests/support/polling.sh"
+' smoke "$program" "$screens" "$root/tests/support"
