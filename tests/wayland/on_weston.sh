@@ -49,9 +49,11 @@ end_program() {
 
 # The toplevel titled Vantrelo is mapped once its surface, after answering
 # the compositor's first configure, is given a buffer and committed: read
-# from the client's own protocol log (WAYLAND_DEBUG=client).
+# from the client's own protocol log (WAYLAND_DEBUG=client). Debian 12's
+# libwayland names objects interface@id, Debian 13's interface#id.
 toplevel_mapped() {
   awk '
+    { gsub(/#/, "@") }
     /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
       match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
       match($0, /wl_surface@[0-9]+/); surface_of[x] = substr($0, RSTART, RLENGTH)
@@ -87,7 +89,7 @@ case $case in
     app=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrelo$' | head -n 1) || true
     [ -n "$window" ] || fail "no window named Vantrelo showed on XWayland's display $DISPLAY"
-    ! grep -q 'xdg_toplevel@' "$scratch/err" || fail "the program made a Wayland toplevel although X was there"
+    ! grep -qE 'xdg_toplevel[@#]' "$scratch/err" || fail "the program made a Wayland toplevel although X was there"
     throughout "the program ended after its window showed" running
     end_program
     echo "on_weston: with XWayland there, the window showed on X, and the program ran until it was ended"
