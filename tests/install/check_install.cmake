@@ -140,10 +140,12 @@ if(desktop_file_validate)
     fail("installed desktop entry: ${out}")
   endif()
 endif()
+# The project's own validation: AppStream's, less the homepage the project
+# does not have.
 find_program(appstreamcli appstreamcli)
 if(appstreamcli)
-  execute_process(COMMAND "${appstreamcli}" validate --no-net "${metainfo}" RESULT_VARIABLE result
-                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../scripts/lib/validate-metainfo" "${metainfo}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT result EQUAL 0)
     fail("installed metainfo: ${out}")
   endif()
