@@ -10,7 +10,11 @@
 #   check_docs.sh presets       every `--preset NAME` is in CMakePresets.json
 #   check_docs.sh figures       no document copies by hand a figure a script
 #                               prints: the Windows program's size is
-#                               scripts/windows's to print
+#                               scripts/windows's to print, how many tests
+#                               there are scripts/test's, how long CI took
+#                               .ci/run's
+#   check_docs.sh versions      every version of Vantrelo a document names
+#                               is the project's (scripts/lib/version)
 #   check_docs.sh captions      the captions the user's documents name are
 #                               the window's, as src/ spells them, and each
 #                               user's guide names every button's caption
@@ -92,17 +96,43 @@ check_presets() {
 }
 
 # scripts/windows prints the size of the executable it built; a size
-# written into a document is out of date with the next change.
+# written into a document is out of date with the next change. So are how
+# many tests there are (scripts/test ends with ctest's count) and how long
+# CI took (.ci/run's last line): both change with every commit.
+test_count='[0-9][0-9,]* (tests?|test cases)([^A-Za-z]|$)|[0-9], [0-9][0-9,]* failed|Total Tests: *[0-9]|[0-9][0-9,]* ?(件|個)のテスト'
+duration='[0-9][0-9,.]* ?(s|min|minutes?|seconds?|hours?|h|秒|分)([^A-Za-z]|$)'
 check_figures() {
   grep -q '^echo "$exe: $(wc -c <"$exe") bytes' scripts/windows || fault "scripts/windows no longer prints the executable's size"
+  grep -q 'ci: all passed in' .ci/run || fault ".ci/run no longer prints how long CI took"
   for doc in $documents; do
     grep -nE '[0-9][0-9,]* bytes' "$doc" | while read -r line; do
-      echo "$doc:$line"
+      echo "$doc:$line: a size in bytes copied by hand; name the command that prints it (scripts/windows prints the executable's)"
+    done
+    grep -nE "$test_count" "$doc" | while read -r line; do
+      echo "$doc:$line: how many tests there are, copied by hand; scripts/test prints it (ctest --test-dir build -N lists them)"
+    done
+    # A paragraph (or table) that speaks of CI and holds a time.
+    awk -v RS= '{ gsub(/\n/, " "); print }' "$doc" | grep -E '(^|[^A-Za-z])CI([^A-Za-z]|$)|\.ci/run' |
+      grep -E "$duration" | while read -r paragraph; do
+      echo "$doc: how long CI took, copied by hand; .ci/run prints it: $(printf '%s' "$paragraph" | cut -c 1-120)"
     done
   done >"${TMPDIR:-/tmp}/check_docs.$$"
-  while read -r line; do
-    fault "$line: a size in bytes copied by hand; name the command that prints it (scripts/windows prints the executable's)"
-  done <"${TMPDIR:-/tmp}/check_docs.$$"
+  while read -r line; do fault "$line"; done <"${TMPDIR:-/tmp}/check_docs.$$"
+  rm -f "${TMPDIR:-/tmp}/check_docs.$$"
+}
+
+# The version is written once, in CMakeLists.txt's project(); a document
+# names a download with VERSION, and any version of Vantrelo it does name
+# must be that one. The manual pages' .TH line is installed_tree's to check.
+check_versions() {
+  version=$(scripts/lib/version) || { fault "scripts/lib/version prints no version"; return; }
+  for doc in $documents packaging/windows/README.txt; do
+    grep -noiE 'vantrelo([-_ ]|,? version )v?[0-9]+(\.[0-9]+)+' "$doc" | while IFS= read -r found; do
+      named=$(printf '%s\n' "$found" | sed -E 's/.*[^0-9.]([0-9]+(\.[0-9]+)+)$/\1/')
+      [ "$named" = "$version" ] || echo "$doc:$found: names version $named; the project's is $version (CMakeLists.txt); write VERSION"
+    done
+  done >"${TMPDIR:-/tmp}/check_docs.$$"
+  while read -r line; do fault "$line"; done <"${TMPDIR:-/tmp}/check_docs.$$"
   rm -f "${TMPDIR:-/tmp}/check_docs.$$"
 }
 
@@ -173,10 +203,11 @@ case ${1:-} in
   paths) check_paths ;;
   presets) check_presets ;;
   figures) check_figures ;;
+  versions) check_versions ;;
   captions) check_captions ;;
   manual-pages) check_manual_pages ;;
   windows-readme) check_windows_readme ;;
-  *) echo "usage: check_docs.sh links|paths|presets|figures|captions|manual-pages|windows-readme" >&2; exit 2 ;;
+  *) echo "usage: check_docs.sh links|paths|presets|figures|versions|captions|manual-pages|windows-readme" >&2; exit 2 ;;
 esac
 [ "$faults" -eq 0 ] || exit 1
 echo "check_docs: $1: the documents agree with the tree"
