@@ -109,7 +109,7 @@ check_figures() {
       echo "$doc:$line: a size in bytes copied by hand; name the command that prints it (scripts/windows prints the executable's)"
     done
     grep -nE "$test_count" "$doc" | while read -r line; do
-      echo "$doc:$line: how many tests there are, copied by hand; scripts/test prints it (ctest --test-dir build -N lists them)"
+      echo "$doc:$line: how many tests there are, copied by hand; scripts/test prints it (after a build, ctest --test-dir build -N lists them)"
     done
     # A paragraph (or table) that speaks of CI and holds a time.
     awk -v RS= '{ gsub(/\n/, " "); print }' "$doc" | grep -E '(^|[^A-Za-z])CI([^A-Za-z]|$)|\.ci/run' |
