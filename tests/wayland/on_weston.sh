@@ -1,23 +1,27 @@
 #!/bin/sh
 # The real program on a Wayland desktop (scripts/wayland-desktop: weston,
 # headless). Without XWayland the window must be a Wayland toplevel that is
-# mapped and the program must run on until it is ended; with XWayland the
-# program must choose X (only X lets the window stay on top), and its window
-# must show there; and a window-system plugin that cannot load must end it
-# with one line and exit code 69, never an abort.
+# mapped and the program must run on until it is ended, and so it must where
+# DISPLAY names an X server that is not there (left from an earlier session);
+# with XWayland the program must choose X (only X lets the window stay on
+# top), and its window must show there; and a window-system plugin that
+# cannot load must end it with one line and exit code 69, never an abort.
 #
-#   on_weston.sh PROGRAM wayland|xwayland|broken-plugin
+#   on_weston.sh PROGRAM wayland|stale-display|xwayland|broken-plugin
 #
-# With no desktop of its own yet, the script moves itself onto one.
+# The script moves itself onto a desktop of its own, whatever the caller's
+# session is: the desktop sets DISPLAY and WAYLAND_DISPLAY as a user's
+# session would, and, as there, no Qt platform is chosen.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=$1 case=$2
-if [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ "${3:-}" != on-desktop ]; then
   option=""
   [ "$case" = xwayland ] && option=--xwayland
   # shellcheck disable=SC2086 # an option or nothing
-  exec "$root/scripts/wayland-desktop" $option -- "$0" "$@"
+  exec "$root/scripts/wayland-desktop" $option -- "$0" "$program" "$case" on-desktop
 fi
+unset QT_QPA_PLATFORM
 
 scratch=$(mktemp -d)
 app=""
@@ -33,6 +37,8 @@ fail() {
 }
 # shellcheck source=tests/support/polling.sh
 . "$root/tests/support/polling.sh"
+# shellcheck source=tests/support/x11_window.sh
+. "$root/tests/support/x11_window.sh"
 
 running() { kill -0 "$app" 2>/dev/null; }
 
@@ -73,22 +79,33 @@ toplevel_mapped() {
   ' "$scratch/err"
 }
 
+# The window must be mapped on Wayland itself, and the program run on.
+shows_on_wayland() {
+  WAYLAND_DEBUG=client "$program" </dev/null >"$scratch/out" 2>"$scratch/err" &
+  app=$!
+  started_within "$app" "no Vantrelo toplevel was mapped on Wayland" toplevel_mapped
+  throughout "the program ended after its window was mapped" running
+  end_program
+}
+
 case $case in
   wayland)
     [ -z "${DISPLAY:-}" ] || fail "the desktop has an X display; this case needs none"
-    WAYLAND_DEBUG=client "$program" </dev/null >"$scratch/out" 2>"$scratch/err" &
-    app=$!
-    within "no Vantrelo toplevel was mapped on Wayland" toplevel_mapped
-    throughout "the program ended after its window was mapped" running
-    end_program
+    shows_on_wayland
     echo "on_weston: the window was mapped as a Wayland toplevel, and the program ran until it was ended"
+    ;;
+  stale-display)
+    # A display number no X server holds (no socket, no lock file).
+    DISPLAY=:65000
+    export DISPLAY
+    shows_on_wayland
+    echo "on_weston: with DISPLAY=$DISPLAY and no X server there, the window was mapped as a Wayland toplevel"
     ;;
   xwayland)
     [ -n "${DISPLAY:-}" ] || fail "the desktop has no XWayland display"
     WAYLAND_DEBUG=client "$program" </dev/null >"$scratch/out" 2>"$scratch/err" &
     app=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vantrelo$' | head -n 1) || true
-    [ -n "$window" ] || fail "no window named Vantrelo showed on XWayland's display $DISPLAY"
+    started_within "$app" "no window named Vantrelo showed on XWayland's display $DISPLAY" window_shown
     ! grep -qE 'xdg_toplevel[@#]' "$scratch/err" || fail "the program made a Wayland toplevel although X was there"
     throughout "the program ended after its window showed" running
     end_program

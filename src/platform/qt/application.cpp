@@ -33,9 +33,12 @@ class GuardedApplication : public QApplication {
 };
 
 // A Wayland desktop runs the program through XWayland unless the user has
-// chosen a Qt platform.
+// chosen a Qt platform. Qt tries the entries in turn, so where DISPLAY names
+// an X server that is not there (left over from an earlier session) the
+// window still shows, on Wayland itself.
 void PreferX11OnWayland() {
-  if (qt::PreferXWayland(qt::WindowSystemEnvironment::FromProcess())) qputenv("QT_QPA_PLATFORM", "xcb");
+  if (qt::PreferXWayland(qt::WindowSystemEnvironment::FromProcess()))
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 QApplication* gOwnApplication = nullptr;

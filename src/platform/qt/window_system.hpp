@@ -49,7 +49,8 @@ void ExitUnlessDisplayReachable(const char* programName);
 // Held while Qt's application object is made: a window-system plugin that
 // cannot start (one named in QT_QPA_PLATFORM that is not installed, or one
 // whose library fails to load) ends the program the same way, one line and
-// kNoDisplayExitCode, instead of Qt's abort.
+// kNoDisplayExitCode, instead of Qt's abort. Any other failure ends it as Qt
+// would, and every message but Qt's about the platform plugin goes on at once.
 class WindowSystemStartGuard {
  public:
   explicit WindowSystemStartGuard(const char* programName);
