@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "icon_pixels.hpp"
@@ -91,10 +92,10 @@ class WindowAtDensity : public ::testing::Test {
   void ExpectLaidOutAt(int dpi) {
     SCOPED_TRACE("at " + std::to_string(dpi) + " dots per inch");
     // Under wine the window manager's news of each move and resize comes in
-    // as it answers them, and news of a move the window has since corrected
-    // sets the old size again until the news of the correction follows: the
-    // window is measured once the news has come in, up to the driver's
-    // patience.
+    // as it answers them, and news of a size the window has since left sets
+    // it again until the window has asked for its own once more and the
+    // answer has come: the window is measured once the news has come in, up
+    // to the driver's patience.
     RECT client;
     Win32WindowDriver::PumpUntil([&] {
       GetClientRect(w.Window(), &client);
@@ -194,5 +195,38 @@ TEST_P(DensityChange, LaysTheWindowOutAsAStartThereWould) {
 
 INSTANTIATE_TEST_SUITE_P(To, DensityChange, ::testing::Values(96, 120, 144, 192),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
+
+// Under wine the window manager answers each move and resize, and wine gives
+// the window the size the answer names. One that takes the window on just
+// after a density change answers with the size it found, the former
+// density's (seen on a loaded machine, where the window then kept it). Here
+// the system sets the former size after the change: the window takes its
+// own size at its density again.
+struct Change {
+  int from, to;
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.from << " to " << change.to; }
+
+class NewsOfTheFormerSize : public WindowAtDensity, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(NewsOfTheFormerSize, LeavesTheWindowLaidOutForTheNewDensity) {
+  const Change change = GetParam();
+  MoveToDensity(change.from, Suggested::kOwnSize);
+  ExpectLaidOutAt(change.from);
+  RECT former;
+  GetWindowRect(w.Window(), &former);
+  MoveToDensity(change.to, Suggested::kOwnSize);
+  SetWindowPos(w.Window(), nullptr, 0, 0, former.right - former.left, former.bottom - former.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ExpectLaidOutAt(change.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, NewsOfTheFormerSize,
+                         ::testing::Values(Change{96, 192}, Change{192, 96}, Change{120, 144},
+                                           Change{144, 120}),
+                         [](const ::testing::TestParamInfo<Change>& row) {
+                           return std::to_string(row.param.from) + "To" + std::to_string(row.param.to);
+                         });
 
 }  // namespace

@@ -48,6 +48,39 @@ int ScaledAt(int designPixels, int dotsPerInch) {
   return MulDiv(designPixels, dotsPerInch, kDesignDotsPerInch);
 }
 
+namespace {
+
+// The client size the definition gives the form at its density.
+SIZE OwnClientSize(HWND window, const Binding& record) {
+  return {Scaled(window, record.designBounds.right), Scaled(window, record.designBounds.bottom)};
+}
+
+}  // namespace
+
+void NoteNewClientSize(TForm& form, int width, int height) {
+  Binding& record = RecordOf(&form);
+  const HWND window = record.window;
+  if (!window || !record.placed) return;
+  const SIZE own = OwnClientSize(window, record);
+  if (width == own.cx && height == own.cy) return;
+  if (width == record.leftClientSize.cx && height == record.leftClientSize.cy) return;
+  record.leftClientSize = {width, height};
+  // Should the queue be full, the window stays as it is; nothing to tell.
+  PostMessageW(window, kTakeOwnSize, 0, 0);
+}
+
+void TakeOwnSize(TForm& form) {
+  const Binding& record = RecordOf(&form);
+  const HWND window = record.window;
+  // A minimized window is sized again as it is restored (WM_SIZE).
+  if (!window || !record.placed || IsIconic(window)) return;
+  RECT client;
+  Checked(GetClientRect(window, &client), "measure the window", "GetClientRect");
+  const SIZE own = OwnClientSize(window, record);
+  if (client.right != own.cx || client.bottom != own.cy)
+    form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
+}
+
 void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested) {
   const HWND window = WindowOf(&form);
   Binding& record = RecordOf(&form);
@@ -72,12 +105,10 @@ void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested) {
   // system's own metrics at the new density). There the window keeps the
   // suggested place and takes the definition's size, as a start there
   // would have it.
-  if (!record.placed) return;
-  RECT client;
-  Checked(GetClientRect(window, &client), "measure the window", "GetClientRect");
-  if (client.right != ScaledAt(record.designBounds.right, dotsPerInch) ||
-      client.bottom != ScaledAt(record.designBounds.bottom, dotsPerInch))
-    form.SetClientSize(record.designBounds.right, record.designBounds.bottom);
+  // Another's size from here on is news to answer, even the one the
+  // suggestion has just given it.
+  record.leftClientSize = {};
+  TakeOwnSize(form);
 }
 
 }  // namespace platform::win32

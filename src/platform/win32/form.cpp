@@ -121,6 +121,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       });
       return 0;
     }
+    case WM_SIZE:
+      if (wParam == SIZE_RESTORED) win32::NoteNewClientSize(form, LOWORD(lParam), HIWORD(lParam));
+      break;
+    case win32::kTakeOwnSize: CallHandler([&] { win32::TakeOwnSize(form); }); return 0;
     case WM_NCDESTROY:
       win32::DestroyWindowIcons(window);
       win32::Detach(window);
