@@ -226,6 +226,38 @@ TEST_P(ControlKeysWhileEditing, AreDiscarded) {
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ControlKeysWhileEditing, ::testing::ValuesIn(kControlKeys), RowName());
 
+// The keyboard's own Undo, Redo, Cut, Copy and Paste keys are their Ctrl
+// with a letter, discarded as those are. A pasted text longer than the
+// typed digits may be, one character erased, must not grow back by the
+// box's undo, nor the selection go to the clipboard or be replaced.
+struct CommandKey {
+  const char* name;
+  platform::EditCommand command;
+};
+
+const CommandKey kCommandKeys[] = {
+    {"Undo", platform::EditCommand::Undo},   {"Redo", platform::EditCommand::Redo},
+    {"Cut", platform::EditCommand::Cut},     {"Copy", platform::EditCommand::Copy},
+    {"Paste", platform::EditCommand::Paste},
+};
+
+class CommandKeysWhileEditing : public Window, public ::testing::WithParamInterface<CommandKey> {};
+
+TEST_P(CommandKeysWhileEditing, AreDiscarded) {
+  w.DoubleClick("Edit1");
+  w.PasteOver("Edit1", "12x3456789012");
+  w.Focus("Edit1");
+  w.Key(behaviour::kEndKey);
+  w.Key(platform::VK_BACK);
+  w.Key(behaviour::kHomeKey, {ssShift});
+  w.SetClipboard("99");
+  w.CommandKey(GetParam().command);
+  EXPECT_EQ(w.Text("Edit1"), "12x345678901");
+  EXPECT_EQ(w.ClipboardText(), "99");
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, CommandKeysWhileEditing, ::testing::ValuesIn(kCommandKeys), RowName());
+
 // Outside editing the boxes' filter lets everything in, even the delete
 // character Ctrl+Backspace types (where the box takes it).
 TEST_F(Window, OutsideEditingAnythingCanBeTyped) {
