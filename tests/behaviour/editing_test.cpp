@@ -269,6 +269,41 @@ TEST_F(Window, OutsideEditingAnythingCanBeTyped) {
   EXPECT_EQ(w.Text("Edit1"), w.BoxRules().deleteCharacterIgnored ? "0ab-" : "0ab-\x7F");
 }
 
+// Let through, as outside editing, the keyboard's command keys do what Ctrl
+// with their letter does in the box. "012" is typed and selected, "99" on
+// the clipboard; Undo is pressed after a cut with Ctrl+X.
+struct LetThrough {
+  const char* name;
+  platform::EditCommand command;
+  bool cutFirst;
+  const char* shown;
+  const char* clipboard;
+};
+
+const LetThrough kLetThrough[] = {
+    {"Paste", platform::EditCommand::Paste, false, "99", "99"},
+    {"Cut", platform::EditCommand::Cut, false, "", "012"},
+    {"Copy", platform::EditCommand::Copy, false, "012", "012"},
+    {"Undo", platform::EditCommand::Undo, true, "012", "012"},
+};
+
+class CommandKeysOutsideEditing : public Window, public ::testing::WithParamInterface<LetThrough> {};
+
+TEST_P(CommandKeysOutsideEditing, DoWhatCtrlWithTheLetterDoes) {
+  const LetThrough& row = GetParam();
+  w.Focus("Edit1");
+  w.Key(behaviour::kEndKey);
+  w.Type("12");
+  w.Key(behaviour::kHomeKey, {ssShift});
+  w.SetClipboard("99");
+  if (row.cutFirst) w.Key('X', {ssCtrl});
+  w.CommandKey(row.command);
+  EXPECT_EQ(w.Text("Edit1"), row.shown);
+  EXPECT_EQ(w.ClipboardText(), row.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, CommandKeysOutsideEditing, ::testing::ValuesIn(kLetThrough), RowName());
+
 // The count boxes are typed in digits: the user's input method, which would
 // compose full-width ones, does not compose in them, in either mode; the
 // rate box keeps it as the user has it.

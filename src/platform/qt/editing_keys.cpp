@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace platform::qt {
 namespace {
 
@@ -69,6 +72,11 @@ bool PerformEditingKey(QLineEdit& box, const QKeyEvent& event) {
   for (const EditingKey& entry : kEditingKeys) {
     if (entry.key == event.key() && entry.modifiers == modifiers) {
       entry.perform(box);
+      // Text selected with Shift is the X selection, as the line edit makes
+      // it, for other programs to paste.
+      QClipboard* clipboard = QGuiApplication::clipboard();
+      if ((modifiers & Qt::ShiftModifier) && box.hasSelectedText() && clipboard->supportsSelection())
+        clipboard->setText(box.selectedText(), QClipboard::Selection);
       return true;
     }
   }
