@@ -79,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCas
 // A No given by keys leaves the window exactly as it was, drawn as it was
 // too: Reset reached by Tab shows its focus frame before the question (opened
 // by Space, answered by N) and again once the window is active after it.
+// Keys alone, so that no button is drawn as under the pointer.
 TEST_F(Window, NoByKeysLeavesTheWindowAsItWas) {
-  w.Click("Button1");
+  w.Key('S', {ssAlt});
   w.Focus("Button7");
   ASSERT_EQ(w.FocusName(), "Button7");
   const behaviour::Picture before = w.Grab("Form1");
