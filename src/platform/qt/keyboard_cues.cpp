@@ -2,25 +2,27 @@
 
 #include <QEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform::qt {
 namespace {
 
-// Waits for the window's activation, lets Qt finish giving the focus back,
-// then sets the cue again and goes.
+// Waits until the focus is back on the control that had it, which on X
+// comes after the window's activation, lets Qt finish giving it back, then
+// sets the cue again and goes.
 class CueKeeper : public QObject {
  public:
-  explicit CueKeeper(QWidget& window) : QObject(&window), window_(window) {
-    if (window.isActiveWindow())
+  CueKeeper(QWidget& window, QWidget& focus) : QObject(&window), window_(window), focus_(&focus) {
+    if (window.isActiveWindow() && focus.hasFocus())
       RestoreLater();
     else
-      window.installEventFilter(this);
+      focus.installEventFilter(this);
   }
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) {
-      window_.removeEventFilter(this);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      watched->removeEventFilter(this);
       RestoreLater();
     }
     return false;
@@ -32,19 +34,24 @@ class CueKeeper : public QObject {
         this,
         [this] {
           window_.setAttribute(Qt::WA_KeyboardFocusChange);
-          if (QWidget* focus = window_.focusWidget()) focus->update();
+          if (focus_) focus_->update();
           deleteLater();
         },
         Qt::QueuedConnection);
   }
 
   QWidget& window_;
+  QPointer<QWidget> focus_;
 };
 
 }  // namespace
 
 void KeepKeyboardCues(QWidget& window, bool shownBeforeTheBox) {
-  if (shownBeforeTheBox) new CueKeeper(window);
+  if (!shownBeforeTheBox) return;
+  if (QWidget* focus = window.focusWidget())
+    new CueKeeper(window, *focus);
+  else
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }  // namespace platform::qt
