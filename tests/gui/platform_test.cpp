@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,6 +54,29 @@ TEST_F(WindowTest, QuestionButtonsShowNoPictures) {
   Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION);
   ASSERT_TRUE(seen.shown);
   EXPECT_FALSE(seen.buttonIcons);
+}
+
+// The question is left by Yes or No alone: no key Qt binds to cancelling,
+// closing or quitting answers it, whichever desktop and Qt release binds it
+// (Qt 6.11 adds the keyboard's own Cancel, Close and Exit keys). A box the
+// key leaves open is answered Yes.
+TEST_F(WindowTest, NoCancellingKeyAnswersTheQuestion) {
+  for (const QKeySequence::StandardKey standard :
+       {QKeySequence::Cancel, QKeySequence::Close, QKeySequence::Quit}) {
+    for (const QKeySequence& binding : QKeySequence::keyBindings(standard)) {
+      SCOPED_TRACE(binding.toString().toStdString());
+      const QKeyCombination key = binding[0];
+      InputToNextMessageBox(
+          [key](QMessageBox& box) {
+            QTest::sendKeyEvent(QTest::Click, box.windowHandle(), key.key(), QString(),
+                                key.keyboardModifiers());
+          },
+          QString::fromUtf8("はい"), nullptr);
+      EXPECT_EQ(
+          Application->MessageBox("続けますか？", "Vantrelo", platform::MB_YESNO | platform::MB_ICONQUESTION),
+          platform::IDYES);
+    }
+  }
 }
 
 // A window with one button whose click runs whatever the test asks.

@@ -32,7 +32,9 @@ class ClassicMessageBox : public QMessageBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (answerRequired_ && event->key() == Qt::Key_Escape) {
+    // Escape, or whatever key Qt counts as cancelling (Qt 6.11 adds the
+    // keyboard's own Cancel key), leaves the box waiting.
+    if (answerRequired_ && (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel))) {
       event->accept();
       return;
     }
