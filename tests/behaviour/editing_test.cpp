@@ -226,6 +226,38 @@ TEST_P(ControlKeysWhileEditing, AreDiscarded) {
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ControlKeysWhileEditing, ::testing::ValuesIn(kControlKeys), RowName());
 
+// The keyboard's own Undo, Redo, Cut, Copy and Paste keys are their Ctrl
+// with a letter, discarded as those are. A pasted text longer than the
+// typed digits may be, one character erased, must not grow back by the
+// box's undo, nor the selection go to the clipboard or be replaced.
+struct CommandKey {
+  const char* name;
+  platform::EditCommand command;
+};
+
+const CommandKey kCommandKeys[] = {
+    {"Undo", platform::EditCommand::Undo},   {"Redo", platform::EditCommand::Redo},
+    {"Cut", platform::EditCommand::Cut},     {"Copy", platform::EditCommand::Copy},
+    {"Paste", platform::EditCommand::Paste},
+};
+
+class CommandKeysWhileEditing : public Window, public ::testing::WithParamInterface<CommandKey> {};
+
+TEST_P(CommandKeysWhileEditing, AreDiscarded) {
+  w.DoubleClick("Edit1");
+  w.PasteOver("Edit1", "12x3456789012");
+  w.Focus("Edit1");
+  w.Key(behaviour::kEndKey);
+  w.Key(platform::VK_BACK);
+  w.Key(behaviour::kHomeKey, {ssShift});
+  w.SetClipboard("99");
+  w.CommandKey(GetParam().command);
+  EXPECT_EQ(w.Text("Edit1"), "12x345678901");
+  EXPECT_EQ(w.ClipboardText(), "99");
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, CommandKeysWhileEditing, ::testing::ValuesIn(kCommandKeys), RowName());
+
 // Outside editing the boxes' filter lets everything in, even the delete
 // character Ctrl+Backspace types (where the box takes it).
 TEST_F(Window, OutsideEditingAnythingCanBeTyped) {
@@ -236,6 +268,41 @@ TEST_F(Window, OutsideEditingAnythingCanBeTyped) {
   w.Key(platform::VK_BACK, {ssCtrl});
   EXPECT_EQ(w.Text("Edit1"), w.BoxRules().deleteCharacterIgnored ? "0ab-" : "0ab-\x7F");
 }
+
+// Let through, as outside editing, the keyboard's command keys do what Ctrl
+// with their letter does in the box. "012" is typed and selected, "99" on
+// the clipboard; Undo is pressed after a cut with Ctrl+X.
+struct LetThrough {
+  const char* name;
+  platform::EditCommand command;
+  bool cutFirst;
+  const char* shown;
+  const char* clipboard;
+};
+
+const LetThrough kLetThrough[] = {
+    {"Paste", platform::EditCommand::Paste, false, "99", "99"},
+    {"Cut", platform::EditCommand::Cut, false, "", "012"},
+    {"Copy", platform::EditCommand::Copy, false, "012", "012"},
+    {"Undo", platform::EditCommand::Undo, true, "012", "012"},
+};
+
+class CommandKeysOutsideEditing : public Window, public ::testing::WithParamInterface<LetThrough> {};
+
+TEST_P(CommandKeysOutsideEditing, DoWhatCtrlWithTheLetterDoes) {
+  const LetThrough& row = GetParam();
+  w.Focus("Edit1");
+  w.Key(behaviour::kEndKey);
+  w.Type("12");
+  w.Key(behaviour::kHomeKey, {ssShift});
+  w.SetClipboard("99");
+  if (row.cutFirst) w.Key('X', {ssCtrl});
+  w.CommandKey(row.command);
+  EXPECT_EQ(w.Text("Edit1"), row.shown);
+  EXPECT_EQ(w.ClipboardText(), row.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, CommandKeysOutsideEditing, ::testing::ValuesIn(kLetThrough), RowName());
 
 // The count boxes are typed in digits: the user's input method, which would
 // compose full-width ones, does not compose in them, in either mode; the

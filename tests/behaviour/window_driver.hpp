@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/edit_box_rules.hpp"
+#include "platform/edit_commands.hpp"
 #include "platform/types.hpp"
 
 namespace behaviour {
@@ -145,6 +146,9 @@ class WindowDriver {
   // goes to whatever is active: the window, or a message box over it.
   virtual void Key(WORD key, TShiftState modifiers = {}) = 0;
   virtual void Type(const std::string& text) = 0;
+  // The keyboard's own key for an editing command, as some keyboards have
+  // them beside the letters, in the form the system reports it.
+  virtual void CommandKey(platform::EditCommand command) = 0;
   // Text an input method commits to the focused control.
   virtual void CommitFromInputMethod(const std::string& text) = 0;
   virtual void Click(const char* name) = 0;

@@ -4,7 +4,10 @@
 // (keys, control keys, input-method text), pastes outside it, no middle-click
 // paste, and the height that follows the font. What the count boxes' filter
 // lets in is the handlers' rule, in editing_test.
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -87,8 +91,13 @@ class EditBox : public ::testing::Test {
   QLineEdit* Box2() const { return qobject_cast<QLineEdit*>(platform::qt::Widget(form_->Box2)); }
   QWidget* Button() const { return platform::qt::Widget(form_->Button); }
 
+  // QTest knows the text of ASCII keys only; the others (the keyboard's
+  // command keys among them) go without one, as no key of theirs types.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window_->windowHandle(), key, modifiers);
+    if (key <= Qt::Key_AsciiTilde || key == Qt::Key_Backspace || key == Qt::Key_Tab)
+      QTest::keyClick(window_->windowHandle(), key, modifiers);
+    else
+      QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), key, QString(), modifiers);
   }
   void Type(const QString& text) {
     for (const QChar c : text) {
@@ -163,19 +172,24 @@ TEST_P(EveryCharacter, PassesTheFilterOneAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(EditBox, EveryCharacter, ::testing::ValuesIn(kTypedInputs), RowName());
 
-// The box's clipboard and undo keys arrive as control characters; one the
-// filter drops does nothing. "12" is typed and selected, "77" on the clipboard.
+// The box's clipboard, undo and redo keys arrive as control characters:
+// Ctrl with a letter, and the keys some keyboards have for the same commands,
+// which type their Ctrl+letter's character. One the filter drops does
+// nothing. "12" is typed, "1" deleted and typed again (so that the box has
+// something to undo and to redo), all of it selected, "77" on the clipboard.
 struct ControlKey {
   const char* name;
   Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
   char character;
 };
 
 const ControlKey kControlKeys[] = {
-    {"CtrlC", Qt::Key_C, '\x03'},
-    {"CtrlV", Qt::Key_V, '\x16'},
-    {"CtrlX", Qt::Key_X, '\x18'},
-    {"CtrlZ", Qt::Key_Z, '\x1A'},
+    {"CtrlC", Qt::Key_C, Qt::ControlModifier, '\x03'},   {"CtrlV", Qt::Key_V, Qt::ControlModifier, '\x16'},
+    {"CtrlX", Qt::Key_X, Qt::ControlModifier, '\x18'},   {"CtrlY", Qt::Key_Y, Qt::ControlModifier, '\x19'},
+    {"CtrlZ", Qt::Key_Z, Qt::ControlModifier, '\x1A'},   {"CopyKey", Qt::Key_Copy, Qt::NoModifier, '\x03'},
+    {"PasteKey", Qt::Key_Paste, Qt::NoModifier, '\x16'}, {"CutKey", Qt::Key_Cut, Qt::NoModifier, '\x18'},
+    {"RedoKey", Qt::Key_Redo, Qt::NoModifier, '\x19'},   {"UndoKey", Qt::Key_Undo, Qt::NoModifier, '\x1A'},
 };
 
 class DroppedControlKey : public EditBox, public ::testing::WithParamInterface<ControlKey> {};
@@ -184,30 +198,95 @@ TEST_P(DroppedControlKey, DoesNothing) {
   const ControlKey& row = GetParam();
   FocusEmptyBox();
   Type("12");
-  Key(Qt::Key_Home, Qt::ShiftModifier);
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Z, Qt::ControlModifier);  // the deleted "1" back, by the box's undo
+  Key(Qt::Key_Home);
+  Key(Qt::Key_End, Qt::ShiftModifier);
+  ASSERT_EQ(Box2()->text(), "12");
+  ASSERT_EQ(Box2()->selectedText(), "12");
   QApplication::clipboard()->setText(QStringLiteral("77"));
   Form().Seen.clear();
   Form().Dropped = row.character;
-  Key(row.key, Qt::ControlModifier);
+  Key(row.key, row.modifiers);
   EXPECT_EQ(Form().Seen, std::string(1, row.character));
   EXPECT_EQ(Box2()->text(), "12");
+  EXPECT_EQ(Box2()->selectedText(), "12");
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EditBox, DroppedControlKey, ::testing::ValuesIn(kControlKeys), RowName());
 
-TEST_F(EditBox, ControlKeysTheFilterKeepsWork) {
+// Let through, they do what Ctrl with the letter does in a classic edit box,
+// whichever key sends them.
+struct ControlKeySet {
+  const char* name;
+  std::array<std::pair<Qt::Key, Qt::KeyboardModifiers>, 3> pasteCutUndo;
+};
+
+const ControlKeySet kControlKeySets[] = {
+    {"CtrlWithALetter",
+     {{{Qt::Key_V, Qt::ControlModifier},
+       {Qt::Key_X, Qt::ControlModifier},
+       {Qt::Key_Z, Qt::ControlModifier}}}},
+    {"KeysOfTheirOwn",
+     {{{Qt::Key_Paste, Qt::NoModifier}, {Qt::Key_Cut, Qt::NoModifier}, {Qt::Key_Undo, Qt::NoModifier}}}},
+};
+
+class KeptControlKey : public EditBox, public ::testing::WithParamInterface<ControlKeySet> {};
+
+TEST_P(KeptControlKey, DoesWhatCtrlWithTheLetterDoes) {
+  const auto& [paste, cut, undo] = GetParam().pasteCutUndo;
   QApplication::clipboard()->setText(QStringLiteral("77"));
   FocusEmptyBox();
-  Key(Qt::Key_V, Qt::ControlModifier);
+  Key(paste.first, paste.second);
   EXPECT_EQ(Box2()->text(), "77");
   Key(Qt::Key_A, Qt::ControlModifier);
-  Key(Qt::Key_X, Qt::ControlModifier);
+  Key(cut.first, cut.second);
   EXPECT_EQ(Box2()->text(), "");
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
-  Key(Qt::Key_Z, Qt::ControlModifier);  // the box's own undo
+  Key(undo.first, undo.second);  // the box's own undo
   EXPECT_EQ(Box2()->text(), "77");
   EXPECT_EQ(Form().Seen, "\x16\x01\x18\x1A");
+}
+
+INSTANTIATE_TEST_SUITE_P(EditBox, KeptControlKey, ::testing::ValuesIn(kControlKeySets), RowName());
+
+// Qt binds its standard editing commands to keys of its own choosing, which
+// differ between desktops and grow with its releases (the keyboard's Undo
+// key, for one). None of them may change the box's text or the clipboard
+// behind the filter: with every character dropped, only the box's own
+// editing keys, which Delete and the Insert keys are, change either.
+TEST_F(EditBox, NoStandardKeyEditsPastTheFilter) {
+  const QKeySequence owned[] = {Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Delete,
+                                Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_Insert};
+  Form().Dropped = 0;
+  for (platform::TEdit* box : {Form().Box1, Form().Box2})
+    box->OnKeyPress = [this](platform::TObject*, AnsiChar& key) {
+      Form().Seen += static_cast<char>(key);
+      key = 0;
+    };
+  int tried = 0;
+  for (int standard = QKeySequence::UnknownKey + 1; standard <= QKeySequence::Cancel + 64; ++standard) {
+    for (const QKeySequence& binding :
+         QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard))) {
+      if (binding.isEmpty() || std::find(std::begin(owned), std::end(owned), binding) != std::end(owned))
+        continue;
+      SCOPED_TRACE(binding.toString().toStdString() + " (standard key " + std::to_string(standard) + ")");
+      Box2()->setFocus(Qt::OtherFocusReason);
+      Box2()->setText(QStringLiteral("12 34"));
+      Box2()->setCursorPosition(1);
+      Box2()->insert(QStringLiteral("5"));  // something to undo
+      Box2()->setSelection(1, 3);
+      QApplication::clipboard()->setText(QStringLiteral("77"));
+      const QKeyCombination combination = binding[0];
+      Key(combination.key(), combination.keyboardModifiers());
+      EXPECT_EQ(Box2()->text(), "152 34");
+      EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("77"));
+      ++tried;
+    }
+  }
+  EXPECT_GT(tried, 0) << "Qt named no standard key binding";
 }
 
 TEST_F(EditBox, ContextMenuPasteIsNotFiltered) {

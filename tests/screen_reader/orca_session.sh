@@ -71,8 +71,9 @@ press() {
   xdotool key --delay 50 $1
 }
 # What a user must hear of a control: its name, then its role, then its state
-# if it has one. Each release of Orca has its own word for some roles (43 says
-# "push button", 48 "button"); any of them will do.
+# if it has one. Orca says a role by the name AT-SPI gives it, and AT-SPI has
+# renamed some: a push button was "push button" up to 2.46 (Orca 43) and is
+# "button" from 2.56 on (Orca 48 and 51). Either spelling will do.
 control() {
   name=$1 state=${3:+ $3}
   case $2 in
@@ -80,6 +81,10 @@ control() {
     *) hear "$name $2$state" ;;
   esac
 }
+# The window as it is first heard: by its name. Orca 43 and 48 say its role
+# with it, as one utterance ("Vantrelo frame"); Orca 51 says the name alone,
+# then goes on to the focused control.
+window_named() { hear "$1" "$1 frame"; }
 # An announcement, said once in the window's words. Orca 43 says a
 # notification's role before it, Orca 48 says an announcement as it is.
 announced() { hear "$1" "notification $1"; }
@@ -121,7 +126,7 @@ within "Orca did not begin to listen to applications" listening
 pids="$! $pids"
 
 # Every control by its name and role, on Tab; a box with its value.
-control Vantrelo frame
+window_named Vantrelo
 control "成功(S)" button
 tab_to "失敗(F)" button
 tab_to 成功数 text

@@ -15,6 +15,7 @@
 
 #include "platform/application.hpp"
 #include "platform/controls.hpp"
+#include "platform/qt/editing_keys.hpp"
 #include "platform/qt/typed_character.hpp"
 
 namespace platform::qt {
@@ -138,21 +139,19 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     Type(static_cast<char32_t>(*control));
     return;
   }
-  if (mods & Qt::ControlModifier) {
-    // Word-wise movement and deletion, Ctrl+Insert; never a typed character.
-    if (event->key() > Qt::Key_AsciiTilde) QLineEdit::keyPressEvent(event);
-    return;
-  }
-  if (IsPrintable(event->text())) {
-    TypeCharacters(event->text());
-    return;
-  }
+  if (PerformEditingKey(*this, *event)) return;
   // Shift+Insert pastes as the context menu does, past the typing filter.
-  if (event->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) {
+  if (event->key() == Qt::Key_Insert && (mods & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
     PasteWhole(*this);
     return;
   }
-  QLineEdit::keyPressEvent(event);
+  // With Ctrl a key never types a character.
+  if (!(mods & Qt::ControlModifier) && IsPrintable(event->text())) {
+    TypeCharacters(event->text());
+    return;
+  }
+  // Any other key does nothing here, whatever the line edit's own key
+  // bindings would make of it (editing_keys.hpp).
 }
 
 void EditWidget::PerformControlCharacter(char character) {

@@ -13,7 +13,8 @@ namespace platform::qt {
 // from the keyboard, an input method, or a control key such as Ctrl+V —
 // passes the box's OnKeyPress first, which can discard it. Only pasting (the
 // context menu, Shift+Insert) bypasses that filter. The editing keys are the
-// same on every desktop rather than following the desktop's keyboard scheme.
+// layer's own (editing_keys.hpp), the same on every desktop and Qt release
+// rather than following the desktop's keyboard scheme.
 class EditWidget : public QLineEdit {
  public:
   EditWidget(TEdit& owner, QWidget* parent);

@@ -3,10 +3,28 @@
 #include <array>
 #include <utility>
 
+#include "platform/edit_commands.hpp"
+
 namespace platform::qt {
+
+namespace {
+
+std::optional<EditCommand> EditCommandOf(int key) {
+  switch (key) {
+    case Qt::Key_Undo: return EditCommand::Undo;
+    case Qt::Key_Redo: return EditCommand::Redo;
+    case Qt::Key_Cut: return EditCommand::Cut;
+    case Qt::Key_Copy: return EditCommand::Copy;
+    case Qt::Key_Paste: return EditCommand::Paste;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 std::optional<char> ControlCharacterOf(const QKeyEvent& event) {
   const int key = event.key();
+  if (const std::optional<EditCommand> command = EditCommandOf(key)) return TypedCharacterOf(*command);
   const Qt::KeyboardModifiers mods = event.modifiers();
   const bool ctrlOnly = (mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier));
   // Ctrl+Backspace types the delete character; it does not erase.

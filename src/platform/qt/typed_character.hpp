@@ -10,7 +10,8 @@ namespace platform::qt {
 
 // The control character a key types in a classic edit box: Backspace, Enter
 // and Escape, Ctrl+letter as 0x01 to 0x1A (Ctrl+C is 0x03, Ctrl+V 0x16) and
-// Ctrl+Backspace as 0x7F.
+// Ctrl+Backspace as 0x7F, and the keyboard's own Undo, Redo, Cut, Copy and
+// Paste keys as their Ctrl+letter (platform/edit_commands.hpp).
 std::optional<char> ControlCharacterOf(const QKeyEvent& event);
 
 // A typed character as OnKeyPress sees it: ASCII as itself, anything else

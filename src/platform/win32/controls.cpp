@@ -46,6 +46,10 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_IME_CHAR:
       if (edit) return win32::TypeIntoEdit(*edit, window, wParam, lParam);
       break;
+    case WM_APPCOMMAND:
+      // Taken here, it goes no further up to the window or the system.
+      if (edit && win32::TypeEditCommand(*edit, window, lParam)) return TRUE;
+      break;
     case WM_IME_COMPOSITION:
       // The finished text comes back as WM_IME_CHAR, one character at a
       // time, through the filter; the box must not insert it on its own.

@@ -1,6 +1,9 @@
 #include "platform/win32/typed_character.hpp"
 
+#include <optional>
+
 #include "platform/application.hpp"
+#include "platform/edit_commands.hpp"
 #include "platform/win32/bindings.hpp"
 
 namespace platform::win32 {
@@ -9,6 +12,17 @@ namespace {
 constexpr UINT kJapaneseCodePage = 932;
 
 bool IsHighSurrogate(WPARAM unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+std::optional<EditCommand> EditCommandOf(LPARAM command) {
+  switch (GET_APPCOMMAND_LPARAM(command)) {
+    case APPCOMMAND_UNDO: return EditCommand::Undo;
+    case APPCOMMAND_REDO: return EditCommand::Redo;
+    case APPCOMMAND_CUT: return EditCommand::Cut;
+    case APPCOMMAND_COPY: return EditCommand::Copy;
+    case APPCOMMAND_PASTE: return EditCommand::Paste;
+    default: return std::nullopt;
+  }
+}
 
 void Deliver(Binding& binding, HWND window, const std::wstring& units, LPARAM flags) {
   for (const wchar_t unit : units) CallWindowProcW(binding.original, window, WM_CHAR, unit, flags);
@@ -53,6 +67,13 @@ LRESULT TypeIntoEdit(TEdit& edit, HWND window, WPARAM unit, LPARAM flags) {
     if (replaced) Deliver(*binding, window, std::wstring(1, replaced), flags);
   }
   return 0;
+}
+
+bool TypeEditCommand(TEdit& edit, HWND window, LPARAM command) {
+  const std::optional<EditCommand> known = EditCommandOf(command);
+  if (!known) return false;
+  TypeIntoEdit(edit, window, static_cast<unsigned char>(TypedCharacterOf(*known)), 0);
+  return true;
 }
 
 }  // namespace platform::win32

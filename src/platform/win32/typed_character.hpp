@@ -18,4 +18,10 @@ AnsiChar KeyCharOf(const std::wstring& character);
 // then goes on to the system's edit box.
 LRESULT TypeIntoEdit(TEdit& edit, HWND window, WPARAM unit, LPARAM flags);
 
+// WM_APPCOMMAND at an edit box: the keyboard's Undo, Redo, Cut, Copy and
+// Paste keys type their Ctrl+letter's character (platform/edit_commands.hpp).
+// Returns whether the command was one of them; any other goes on as the
+// system sends it.
+bool TypeEditCommand(TEdit& edit, HWND window, LPARAM command);
+
 }  // namespace platform::win32

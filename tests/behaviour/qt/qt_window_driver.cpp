@@ -244,6 +244,19 @@ void QtWindowDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
+void QtWindowDriver::CommandKey(platform::EditCommand command) {
+  using platform::EditCommand;
+  static constexpr std::array<std::pair<EditCommand, Qt::Key>, 5> kKeys{{
+      {EditCommand::Undo, Qt::Key_Undo},
+      {EditCommand::Redo, Qt::Key_Redo},
+      {EditCommand::Cut, Qt::Key_Cut},
+      {EditCommand::Copy, Qt::Key_Copy},
+      {EditCommand::Paste, Qt::Key_Paste},
+  }};
+  for (const auto& [known, key] : kKeys)
+    if (known == command) QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(), Qt::NoModifier);
+}
+
 // A character off the keyboard comes as an input method's key event with
 // its text, a surrogate pair whole.
 void QtWindowDriver::Type(const QString& text) {

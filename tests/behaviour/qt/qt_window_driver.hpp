@@ -56,6 +56,8 @@ class QtWindowDriver : public WindowDriver {
 
   void Key(WORD key, TShiftState modifiers = {}) override;
   void Type(const std::string& text) override { Type(QString::fromUtf8(text)); }
+  // Qt's key code for it, with no text.
+  void CommandKey(platform::EditCommand command) override;
   void CommitFromInputMethod(const std::string& text) override;
   void Click(const char* name) override;
   void DoubleClick(const char* name) override;

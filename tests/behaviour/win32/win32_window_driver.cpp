@@ -511,6 +511,21 @@ bool Win32WindowDriver::Active() const {
   return PumpUntil([this] { return GetForegroundWindow() == Window(); });
 }
 
+void Win32WindowDriver::CommandKey(platform::EditCommand command) {
+  using platform::EditCommand;
+  static constexpr std::pair<EditCommand, short> kCommands[] = {
+      {EditCommand::Undo, APPCOMMAND_UNDO},   {EditCommand::Redo, APPCOMMAND_REDO},
+      {EditCommand::Cut, APPCOMMAND_CUT},     {EditCommand::Copy, APPCOMMAND_COPY},
+      {EditCommand::Paste, APPCOMMAND_PASTE},
+  };
+  const HWND focus = GetFocus();
+  for (const auto& [known, code] : kCommands)
+    if (known == command)
+      SendMessageW(focus, WM_APPCOMMAND, reinterpret_cast<WPARAM>(focus),
+                   MAKELPARAM(0, FAPPCOMMAND_KEY | code));
+  Pump();
+}
+
 void Win32WindowDriver::Key(WORD key, TShiftState modifiers) {
   const std::vector<WORD> held = ModifierKeys(modifiers);
   for (WORD m : held) SendKey(m, false);

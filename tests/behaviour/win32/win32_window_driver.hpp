@@ -89,6 +89,9 @@ class Win32WindowDriver : public WindowDriver {
   // A modifier in the set is held with the key: Ctrl, Shift, Alt (VK_MENU).
   void Key(WORD key, TShiftState modifiers = {}) override;
   void Type(const std::string& text) override;
+  // WM_APPCOMMAND from the keyboard, to the focused control, which the
+  // system sends for such a key.
+  void CommandKey(platform::EditCommand command) override;
   // WM_IME_CHAR, one UTF-16 unit at a time, to the focused control, as the
   // system sends it for a finished composition.
   void CommitFromInputMethod(const std::string& text) override;
