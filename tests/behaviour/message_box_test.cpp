@@ -76,6 +76,24 @@ TEST_P(Question, ReturnsTheClassicAnswerCode) {
 
 INSTANTIATE_TEST_SUITE_P(Application, Question, ::testing::ValuesIn(kQuestionCases), RowName());
 
+// A No given by keys leaves the window exactly as it was, drawn as it was
+// too: Reset reached by Tab shows its focus frame before the question (opened
+// by Space, answered by N) and again once the window is active after it.
+// Keys alone, so that no button is drawn as under the pointer.
+TEST_F(Window, NoByKeysLeavesTheWindowAsItWas) {
+  w.Key('S', {ssAlt});
+  w.Focus("Button7");
+  ASSERT_EQ(w.FocusName(), "Button7");
+  const behaviour::Picture before = w.Grab("Form1");
+  MessageBoxSeen seen;
+  w.AnswerNextMessageBox(kNo, &seen, [this] { w.Key('N'); });
+  w.Key(platform::VK_SPACE);
+  ASSERT_TRUE(seen.closedByInput);
+  ASSERT_TRUE(w.Active());
+  EXPECT_EQ(w.FocusName(), "Button7");
+  EXPECT_TRUE(w.Grab("Form1") == before) << "the window looks other than before the question";
+}
+
 // While the reset question waits, the window behind it is out of reach:
 // clicks on its controls do nothing, and keys go to the question (where
 // these answer nothing).

@@ -7,6 +7,7 @@
 
 #include "platform/qt/accessibility.hpp"
 #include "platform/qt/key_router.hpp"
+#include "platform/qt/keyboard_cues.hpp"
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/qstring.hpp"
 #include "platform/qt/widget_of.hpp"
@@ -88,9 +89,14 @@ void TApplication::Run() {
 int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
   Initialize();
   QWidget* owner = MainForm() ? Widget(MainForm()) : nullptr;
+  const bool keyboardCues = owner && owner->testAttribute(Qt::WA_KeyboardFocusChange);
   const int answer = qt::ShowMessageBox(owner, ToQString(text), ToQString(caption), flags);
-  // The window the box covered is active again, with its focus where it was.
-  if (owner && owner->isVisible()) owner->activateWindow();
+  // The window the box covered is active again, with its focus where it was
+  // and drawn as it was.
+  if (owner && owner->isVisible()) {
+    owner->activateWindow();
+    qt::KeepKeyboardCues(*owner, keyboardCues);
+  }
   return answer;
 }
 
