@@ -74,6 +74,8 @@ class MozcTyping : public WindowTest {
     return QTest::qWaitFor([&] { return FocusName() == name; }, kPatienceMs);
   }
 
+  bool CaretAtEnd(const char* box) { return Edit(box)->cursorPosition() == Edit(box)->text().size(); }
+
   // In the rate box mozc composes the digits full-width and commits them on
   // Return: the input method is on, in hiragana mode.
   void ExpectMozcComposesInTheRateBox(const QString& before) {
@@ -81,8 +83,15 @@ class MozcTyping : public WindowTest {
     ASSERT_TRUE(FocusReaches("Edit3"));
     ASSERT_TRUE(MozcIsOn()) << "fcitx5 says " << Remote({}).toStdString() << ", "
                             << Remote({QStringLiteral("-n")}).toStdString();
-    Keys({QStringLiteral("End"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-          QStringLiteral("Return")});
+    // The caret to the end, seen there before the digits, as a person
+    // looks: fcitx5 hands a key it does not use (End) back to the box only
+    // after a round trip, and one that came back while the digits were
+    // being composed would commit them half-way at the old caret.
+    if (!CaretAtEnd("Edit3")) {
+      Keys({QStringLiteral("End")});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return CaretAtEnd("Edit3"); }, kPatienceMs)) << "End moved no caret";
+    }
+    Keys({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Return")});
     EXPECT_TRUE(Becomes("Edit3", before + QStringLiteral("１２３")))
         << "the rate box shows \"" << Edit("Edit3")->text().toStdString() << "\"";
   }

@@ -40,6 +40,12 @@ started_within() {
   [ "$poll_status" -eq 0 ] || fail "$what within 60 s"
 }
 
+# group_ended GROUP: whether every process of process group GROUP has
+# ended (one not yet reaped by its parent counts as ended).
+group_ended() {
+  ps -e -o pgid= -o stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { running = 1 } END { exit running }'
+}
+
 # throughout WHAT COMMAND [ARG...]: a state that must last, checked for a
 # second, failing as soon as it breaks.
 throughout() {

@@ -11,17 +11,38 @@
 #
 # The script moves itself onto a desktop of its own, whatever the caller's
 # session is: the desktop sets DISPLAY and WAYLAND_DISPLAY as a user's
-# session would, and, as there, no Qt platform is chosen.
+# session would, and, as there, no Qt platform is chosen. Once the desktop
+# has ended, nothing of it may be left: no process, and no socket or lock
+# of its XWayland display in the folders every X server shares.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=$1 case=$2
+# shellcheck source=tests/support/polling.sh
+. "$root/tests/support/polling.sh"
+
 if [ "${3:-}" != on-desktop ]; then
+  fail() {
+    echo "on_weston ($case): $*" >&2
+    exit 1
+  }
   option=""
   [ "$case" = xwayland ] && option=--xwayland
+  session=$(mktemp)
+  trap 'rm -f "$session"' EXIT
   # shellcheck disable=SC2086 # an option or nothing
-  exec "$root/scripts/wayland-desktop" $option -- "$0" "$program" "$case" on-desktop
+  "$root/scripts/wayland-desktop" $option -- "$0" "$program" "$case" on-desktop "$session"
+  read -r group display <"$session" || fail "the desktop did not say what it ran"
+  group_ended "$group" || fail "a process of the desktop was left running: $(ps -e -o pid=,pgid=,args= | awk -v g="$group" '$2 == g')"
+  number=${display#:}
+  [ -z "$display" ] || [ ! -e "/tmp/.X$number-lock" ] || [ "$(tr -d ' ' <"/tmp/.X$number-lock")" != "$group" ] ||
+    fail "the lock of XWayland's display $display was left"
+  # A socket with no lock beside it is no server's.
+  [ -z "$display" ] || [ ! -S "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+    fail "the socket of XWayland's display $display was left"
+  exit 0
 fi
 unset QT_QPA_PLATFORM
+echo "$VANTRELO_WAYLAND_DESKTOP ${DISPLAY:-}" >"$4"
 
 scratch=$(mktemp -d)
 app=""
@@ -35,8 +56,6 @@ fail() {
   [ ! -s "$scratch/err" ] || tail -n 20 "$scratch/err" >&2
   exit 1
 }
-# shellcheck source=tests/support/polling.sh
-. "$root/tests/support/polling.sh"
 # shellcheck source=tests/support/x11_window.sh
 . "$root/tests/support/x11_window.sh"
 
