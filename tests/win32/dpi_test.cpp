@@ -197,11 +197,10 @@ INSTANTIATE_TEST_SUITE_P(To, DensityChange, ::testing::Values(96, 120, 144, 192)
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
 
 // Under wine the window manager answers each move and resize, and wine gives
-// the window the size the answer names. One that takes the window on just
-// after a density change answers with the size it found, the former
-// density's (seen on a loaded machine, where the window then kept it). Here
-// the system sets the former size after the change: the window takes its
-// own size at its density again.
+// the window the size the answer names. On a loaded machine Openbox has
+// answered the requests of a density change with the former density's size
+// alone, and the window kept it. Here the system sets the former size after
+// the change: the window takes its own size at its density again.
 struct Change {
   int from, to;
 };

@@ -39,9 +39,9 @@ struct Binding {
   TControl* lastFocus = nullptr;
   // A form's: the density of its screen, in dots per inch, once made.
   int dotsPerInch = 0;
-  // A form's: the client size it last asked to leave (dpi.hpp), since its
-  // last density change.
-  SIZE leftClientSize{};
+  // A form's: how often it has asked again for its own size since its last
+  // density change (dpi.hpp).
+  int sizeAsks = 0;
   // Where the window's definition puts the control, or the form's client
   // size (right, bottom), at 96 dots per inch: laid out again at another.
   RECT designBounds{};

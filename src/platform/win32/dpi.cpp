@@ -50,6 +50,12 @@ int ScaledAt(int designPixels, int dotsPerInch) {
 
 namespace {
 
+// More than the answers to older requests that may still be on their way
+// when the window asks (the two of a density change, and each ask's own):
+// a window manager that keeps the window at a size of its own is asked no
+// more than this at a density.
+constexpr int kMostSizeAsks = 5;
+
 // The client size the definition gives the form at its density.
 SIZE OwnClientSize(HWND window, const Binding& record) {
   return {Scaled(window, record.designBounds.right), Scaled(window, record.designBounds.bottom)};
@@ -62,9 +68,8 @@ void NoteNewClientSize(TForm& form, int width, int height) {
   const HWND window = record.window;
   if (!window || !record.placed) return;
   const SIZE own = OwnClientSize(window, record);
-  if (width == own.cx && height == own.cy) return;
-  if (width == record.leftClientSize.cx && height == record.leftClientSize.cy) return;
-  record.leftClientSize = {width, height};
+  if ((width == own.cx && height == own.cy) || record.sizeAsks >= kMostSizeAsks) return;
+  ++record.sizeAsks;
   // Should the queue be full, the window stays as it is; nothing to tell.
   PostMessageW(window, kTakeOwnSize, 0, 0);
 }
@@ -105,9 +110,9 @@ void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested) {
   // system's own metrics at the new density). There the window keeps the
   // suggested place and takes the definition's size, as a start there
   // would have it.
-  // Another's size from here on is news to answer, even the one the
-  // suggestion has just given it.
-  record.leftClientSize = {};
+  // The asks count afresh at the new density (the suggested size just taken
+  // was no window manager's).
+  record.sizeAsks = 0;
   TakeOwnSize(form);
 }
 

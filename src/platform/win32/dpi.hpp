@@ -28,16 +28,17 @@ void LayOutAgain(TForm& form, int dotsPerInch, const RECT& suggested);
 
 // The client area is the definition's at the form's density, whoever sizes
 // the window. Under wine the window manager answers each move and resize,
-// and wine gives the window the size the answer names: a window manager
-// that takes the window on just after a density change answers with the
-// size it found, the former density's, and nothing would ask for the new
-// one again. So a window given a size not its own (WM_SIZE) asks again for
-// its own once the message loop has it back (kTakeOwnSize): a size set
-// while wine passes on the window manager's answer reaches wine alone, and
-// the window would think itself right while the screen showed the other.
-// Given the same size again at the same density, it lets it be, so that a
-// window manager that keeps the window at a size of its own is not
-// answered for ever.
+// and wine gives the window the size the answer names: on a loaded machine
+// Openbox has answered the requests of a density change (the suggested place
+// at the former size, then the new size) with the former size alone, and
+// nothing would ask for the new one again; it has answered a resize and the
+// window's ask that followed it with the resize's size too. So a window
+// given a size not its own (WM_SIZE) asks again for its own once the message
+// loop has it back (kTakeOwnSize): a size set while wine passes on the
+// window manager's answer reaches wine alone, and the window would think
+// itself right while the screen showed the other. It asks a few times at a
+// density at most (dpi.cpp), so that a window manager that keeps the window
+// at a size of its own is not answered for ever.
 constexpr UINT kTakeOwnSize = WM_APP + 1;
 void NoteNewClientSize(TForm& form, int width, int height);
 // Sizes the window to its own client area where it is not (and not minimized).
