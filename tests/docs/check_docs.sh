@@ -75,8 +75,14 @@ named_paths() {
 }
 
 check_paths() {
+  # The release tarball leaves debian/ to the Debian source package; a git
+  # checkout holds it, and there what the documents name in it must exist.
+  skip_debian=""
+  [ -d debian ] || [ -e .git ] || skip_debian=yes
   named_paths | while read -r doc path; do
-    if [ ! -e "$path" ]; then
+    if [ -n "$skip_debian" ] && [ "${path#debian/}" != "$path" ]; then
+      continue
+    elif [ ! -e "$path" ]; then
       echo "$doc: names $path, which is not in the tree"
     elif [ "${path#scripts/}" != "$path" ] && [ -f "$path" ] && [ ! -x "$path" ]; then
       echo "$doc: names the script $path, which is not executable"
